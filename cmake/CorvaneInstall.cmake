@@ -1,0 +1,24 @@
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+install(TARGETS corvane EXPORT corvaneTargets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY corvane/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/corvane
+  FILES_MATCHING PATTERN "*.h")
+install(EXPORT corvaneTargets NAMESPACE corvane::
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/corvane)
+
+configure_package_config_file(cmake/corvaneConfig.cmake.in
+  ${CMAKE_CURRENT_BINARY_DIR}/corvaneConfig.cmake
+  INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/corvane)
+write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/corvaneConfigVersion.cmake
+  COMPATIBILITY SameMinorVersion)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/corvaneConfig.cmake
+  ${CMAKE_CURRENT_BINARY_DIR}/corvaneConfigVersion.cmake
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/corvane)
+
+configure_file(cmake/corvane.pc.in ${CMAKE_CURRENT_BINARY_DIR}/corvane.pc @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/corvane.pc
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -1,0 +1,88 @@
+#include <corvane/platform/Application.h>
+
+#include <corvane/platform/Animation.h>
+#include <corvane/platform/Timer.h>
+
+#include <algorithm>
+
+namespace corvane {
+
+TApplication& Application() {
+  static TApplication application;
+  return application;
+}
+
+TApplication::TApplication()
+    : clock_(std::make_unique<TSteadyClock>()), dialogs_(std::make_unique<TDialogService>()) {}
+
+TApplication::~TApplication() = default;
+
+std::unique_ptr<TClock> TApplication::SetClock(std::unique_ptr<TClock> NewClock) {
+  std::swap(clock_, NewClock);
+  next_frame_ = clock_->Now();
+  return NewClock;
+}
+
+std::unique_ptr<TDialogService> TApplication::SetDialogs(std::unique_ptr<TDialogService> Service) {
+  std::swap(dialogs_, Service);
+  return Service;
+}
+
+void TApplication::RegisterTimer(TTimer* Timer) {
+  if (std::find(timers_.begin(), timers_.end(), Timer) == timers_.end()) timers_.push_back(Timer);
+}
+
+void TApplication::UnregisterTimer(TTimer* Timer) { std::erase(timers_, Timer); }
+
+void TApplication::RegisterAnimation(TFloatAnimation* Animation) {
+  if (animations_.empty()) next_frame_ = clock_->Now() + FrameInterval;
+  if (std::find(animations_.begin(), animations_.end(), Animation) == animations_.end())
+    animations_.push_back(Animation);
+}
+
+void TApplication::UnregisterAnimation(TFloatAnimation* Animation) { std::erase(animations_, Animation); }
+
+void TApplication::FormDestroying(TForm* Form) {
+  if (active_form_ == Form) active_form_ = nullptr;
+  if (main_form_ == Form) main_form_ = nullptr;
+}
+
+TMilliseconds TApplication::NextDueTime() const {
+  TMilliseconds next = Never;
+  for (const TTimer* timer : timers_) next = std::min(next, timer->DueTime());
+  if (!animations_.empty()) next = std::min(next, next_frame_);
+  return next;
+}
+
+void TApplication::ProcessMessages() {
+  const TMilliseconds now = clock_->Now();
+  ProcessTimers(now);
+  ProcessAnimations(now);
+}
+
+void TApplication::ProcessTimers(TMilliseconds Now) {
+  // Fire in order of due time; each timer at most once per call. A handler may stop,
+  // restart or delete any timer, so the due list is recomputed after every tick.
+  std::vector<TTimer*> fired;
+  while (true) {
+    TTimer* earliest = nullptr;
+    for (TTimer* timer : timers_)
+      if (timer->DueTime() <= Now && std::find(fired.begin(), fired.end(), timer) == fired.end() &&
+          (earliest == nullptr || timer->DueTime() < earliest->DueTime()))
+        earliest = timer;
+    if (earliest == nullptr) break;
+    fired.push_back(earliest);
+    earliest->Fire();
+  }
+}
+
+void TApplication::ProcessAnimations(TMilliseconds Now) {
+  if (animations_.empty() || Now < next_frame_) return;
+  next_frame_ = (next_frame_ + FrameInterval <= Now) ? Now + FrameInterval : next_frame_ + FrameInterval;
+  const std::vector<TFloatAnimation*> running = animations_;
+  for (TFloatAnimation* animation : running)
+    if (std::find(animations_.begin(), animations_.end(), animation) != animations_.end())
+      animation->ProcessFrame(Now);
+}
+
+} // namespace corvane

@@ -1,0 +1,79 @@
+#pragma once
+
+// The one application object: the clock, the timer queue and running animations, the
+// message manager, the dialog services, and the active form. Nothing uses threads; timers
+// and animations run when the event loop (or a test) calls ProcessMessages.
+
+#include <corvane/platform/Clock.h>
+#include <corvane/platform/Dialogs.h>
+#include <corvane/platform/Messaging.h>
+
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace corvane {
+
+class TTimer;
+class TFloatAnimation;
+class TForm;
+
+class TApplication {
+public:
+  TApplication();
+  ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  [[nodiscard]] TClock& Clock() const { return *clock_; }
+  // Replaces the clock and returns the previous one. Running timers keep their due times.
+  std::unique_ptr<TClock> SetClock(std::unique_ptr<TClock> NewClock);
+
+  // Fires every timer whose tick is due and advances running animations to the clock's
+  // current time. Handlers may start, stop or delete timers and animations.
+  void ProcessMessages();
+  // The earliest time at which ProcessMessages has work: the next timer tick or animation
+  // frame; infinity when nothing is scheduled.
+  [[nodiscard]] TMilliseconds NextDueTime() const;
+  static constexpr TMilliseconds Never = std::numeric_limits<TMilliseconds>::infinity();
+  // Milliseconds between animation frames.
+  static constexpr TMilliseconds FrameInterval = 1000.0 / 60.0;
+
+  void RegisterTimer(TTimer* Timer);
+  void UnregisterTimer(TTimer* Timer);
+  void RegisterAnimation(TFloatAnimation* Animation);
+  void UnregisterAnimation(TFloatAnimation* Animation);
+  [[nodiscard]] int RunningTimerCount() const { return static_cast<int>(timers_.size()); }
+  [[nodiscard]] int RunningAnimationCount() const { return static_cast<int>(animations_.size()); }
+
+  [[nodiscard]] TMessageManager& Messages() { return messages_; }
+
+  [[nodiscard]] TDialogService& Dialogs() const { return *dialogs_; }
+  // Replaces the dialog service and returns the previous one.
+  std::unique_ptr<TDialogService> SetDialogs(std::unique_ptr<TDialogService> Service);
+
+  [[nodiscard]] TForm* ActiveForm() const { return active_form_; }
+  void SetActiveForm(TForm* Form) { active_form_ = Form; }
+  [[nodiscard]] TForm* MainForm() const { return main_form_; }
+  void SetMainForm(TForm* Form) { main_form_ = Form; }
+  // Called by a form that is being destroyed so that no pointer to it remains.
+  void FormDestroying(TForm* Form);
+
+private:
+  void ProcessTimers(TMilliseconds Now);
+  void ProcessAnimations(TMilliseconds Now);
+
+  std::unique_ptr<TClock> clock_;
+  std::unique_ptr<TDialogService> dialogs_;
+  TMessageManager messages_;
+  std::vector<TTimer*> timers_;
+  std::vector<TFloatAnimation*> animations_;
+  TMilliseconds next_frame_ = 0;
+  TForm* active_form_ = nullptr;
+  TForm* main_form_ = nullptr;
+};
+
+// The application object, created on first use.
+TApplication& Application();
+
+} // namespace corvane

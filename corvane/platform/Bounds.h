@@ -1,0 +1,49 @@
+#pragma once
+
+#include <corvane/platform/Event.h>
+#include <corvane/platform/Geometry.h>
+#include <corvane/platform/Object.h>
+
+namespace corvane {
+
+// Four distances (margins, paddings): Left, Top, Right, Bottom. Setters compare first and
+// report a change through OnChange.
+class TBounds : public TPersistent {
+  CORVANE_CLASS(TBounds)
+public:
+  TBounds() = default;
+  explicit TBounds(TRectF Default) : rect_(Default), default_(Default) {}
+
+  [[nodiscard]] float Left() const { return rect_.Left; }
+  [[nodiscard]] float Top() const { return rect_.Top; }
+  [[nodiscard]] float Right() const { return rect_.Right; }
+  [[nodiscard]] float Bottom() const { return rect_.Bottom; }
+  void SetLeft(float Value);
+  void SetTop(float Value);
+  void SetRight(float Value);
+  void SetBottom(float Value);
+  // All four at once, with one change notification.
+  void SetBounds(float ALeft, float ATop, float ARight, float ABottom);
+  [[nodiscard]] TRectF Rect() const { return rect_; }
+  void SetRect(const TRectF& Value) { SetBounds(Value.Left, Value.Top, Value.Right, Value.Bottom); }
+  [[nodiscard]] bool IsEmpty() const { return rect_ == TRectF{}; }
+  // Rect shrunk by these distances on each side.
+  [[nodiscard]] TRectF PaddingRect(const TRectF& Outer) const;
+  // Rect grown by these distances on each side.
+  [[nodiscard]] TRectF MarginRect(const TRectF& Inner) const;
+  [[nodiscard]] TRectF DefaultValue() const { return default_; }
+
+  [[nodiscard]] TNotifyEvent OnChange() const { return on_change_; }
+  void SetOnChange(TNotifyEvent Value) { on_change_ = std::move(Value); }
+
+  void Assign(const TPersistent& Source) override;
+
+private:
+  void Changed() { on_change_(this); }
+
+  TRectF rect_;
+  TRectF default_;
+  TNotifyEvent on_change_;
+};
+
+} // namespace corvane

@@ -1,0 +1,305 @@
+#pragma once
+
+// TControl: a visual object of the tree. Sections: geometry (position, size, bounds,
+// margins, padding), docking and anchors, visibility and opacity, focus and tab order,
+// input (mouse, tap, keys, enter and leave), painting, coordinates and hit testing.
+
+#include <corvane/platform/Bounds.h>
+#include <corvane/platform/FmxObject.h>
+#include <corvane/platform/Input.h>
+
+#include <cstdint>
+#include <string>
+
+namespace corvane {
+
+class TForm;
+
+// Docking of a child inside its parent's client area (the parent's rectangle less its
+// padding); docked children honour their own margins.
+enum class TAlignLayout : std::uint8_t {
+  None,       // placed by Position and Size
+  Top,        // docked to the top, full width
+  Left,       // docked to the left, full height
+  Right,      // docked to the right, full height
+  Bottom,     // docked to the bottom, full width
+  MostTop,    // like Top, placed before every other docked child
+  MostBottom, // like Bottom, placed before every other docked child
+  MostLeft,   // like Left, placed before every other docked child
+  MostRight,  // like Right, placed before every other docked child
+  Client,     // fills what the docked children left
+  Contents,   // fills the whole parent, ignoring its padding and the other children
+  Center,     // centred in what the docked children left, keeping its size
+  VertCenter, // centred vertically, full width of what is left
+  HorzCenter, // centred horizontally, full height of what is left
+  Horizontal, // full width of what is left, keeping its vertical position
+  Vertical,   // full height of what is left, keeping its horizontal position
+};
+
+enum class TAnchorKind : std::uint8_t {
+  akLeft,   // keeps its distance to the parent's left edge
+  akTop,    // keeps its distance to the parent's top edge
+  akRight,  // keeps its distance to the parent's right edge
+  akBottom, // keeps its distance to the parent's bottom edge
+};
+using TAnchors = TSet<TAnchorKind>;
+
+class TControl;
+
+// Position of a control in its parent, as a sub-object (Position.X, Position.Y).
+class TPosition : public TPersistent {
+  CORVANE_CLASS(TPosition)
+public:
+  explicit TPosition(TControl& Owner) : owner_(Owner) {}
+  [[nodiscard]] float X() const;
+  [[nodiscard]] float Y() const;
+  void SetX(float Value);
+  void SetY(float Value);
+  [[nodiscard]] TPointF Point() const { return {X(), Y()}; }
+  void SetPoint(TPointF Value);
+  void Assign(const TPersistent& Source) override;
+
+private:
+  TControl& owner_;
+};
+
+// Size of a control, as a sub-object (Size.Width, Size.Height).
+class TControlSize : public TPersistent {
+  CORVANE_CLASS(TControlSize)
+public:
+  explicit TControlSize(TControl& Owner) : owner_(Owner) {}
+  [[nodiscard]] float Width() const;
+  [[nodiscard]] float Height() const;
+  void SetWidth(float Value);
+  void SetHeight(float Value);
+  void Assign(const TPersistent& Source) override;
+
+private:
+  TControl& owner_;
+};
+
+class TControl : public TFmxObject {
+  CORVANE_CLASS(TControl)
+public:
+  explicit TControl(TComponent* AOwner);
+  ~TControl() override;
+
+  // ---- Geometry ----
+  TPosition& Position() { return position_; }
+  const TPosition& Position() const { return position_; }
+  [[nodiscard]] float Width() const { return width_; }
+  [[nodiscard]] float Height() const { return height_; }
+  void SetWidth(float Value);
+  void SetHeight(float Value);
+  TControlSize& Size() { return size_; }
+  const TControlSize& Size() const { return size_; }
+  // Every change of position or size goes through here. Negative sizes become 0.
+  virtual void SetBounds(float X, float Y, float AWidth, float AHeight);
+  [[nodiscard]] TRectF BoundsRect() const { return TRectF::FromSize(x_, y_, width_, height_); }
+  // The control's own rectangle, at (0, 0).
+  [[nodiscard]] TRectF LocalRect() const { return {0, 0, width_, height_}; }
+  TBounds& Margins() { return margins_; }
+  const TBounds& Margins() const { return margins_; }
+  TBounds& Padding() { return padding_; }
+  const TBounds& Padding() const { return padding_; }
+
+  // ---- Docking and anchors ----
+  [[nodiscard]] TAlignLayout Align() const { return align_; }
+  virtual void SetAlign(TAlignLayout Value);
+  [[nodiscard]] TAnchors Anchors() const { return anchors_; }
+  void SetAnchors(TAnchors Value) { anchors_ = Value; }
+  // Lays out the docked children again, now or, inside BeginUpdate/EndUpdate or a running
+  // realign, once when that ends.
+  void Realign();
+  // Suspends realigning (nested); the last EndUpdate runs one realign if one was asked for.
+  void BeginUpdate();
+  void EndUpdate();
+  [[nodiscard]] bool IsUpdating() const { return update_count_ > 0; }
+
+  // ---- Visibility and appearance ----
+  [[nodiscard]] bool Visible() const { return visible_; }
+  virtual void SetVisible(bool Value);
+  // Visible and every parent control visible.
+  [[nodiscard]] bool IsVisibleInTree() const;
+  [[nodiscard]] bool Enabled() const { return enabled_; }
+  virtual void SetEnabled(bool Value);
+  [[nodiscard]] float Opacity() const { return opacity_; }
+  void SetOpacity(float Value);
+  // Opacity multiplied with the parents' opacities.
+  [[nodiscard]] float AbsoluteOpacity() const;
+  [[nodiscard]] bool HitTest() const { return hit_test_; }
+  void SetHitTest(bool Value) { hit_test_ = Value; }
+  [[nodiscard]] bool ClipChildren() const { return clip_children_; }
+  void SetClipChildren(bool Value);
+  [[nodiscard]] bool Locked() const { return locked_; }
+  void SetLocked(bool Value) { locked_ = Value; }
+  [[nodiscard]] TCursor Cursor() const { return cursor_; }
+  void SetCursor(TCursor Value) { cursor_ = Value; }
+  [[nodiscard]] const std::string& Hint() const { return hint_; }
+  void SetHint(const std::string& Value) { hint_ = Value; }
+
+  // ---- Focus and tab order ----
+  [[nodiscard]] bool CanFocus() const { return can_focus_; }
+  void SetCanFocus(bool Value) { can_focus_ = Value; }
+  [[nodiscard]] bool TabStop() const { return tab_stop_; }
+  void SetTabStop(bool Value) { tab_stop_ = Value; }
+  [[nodiscard]] int TabOrder() const { return tab_order_; }
+  void SetTabOrder(int Value) { tab_order_ = Value; }
+  [[nodiscard]] bool IsFocused() const;
+  // Makes this control the focused control of its form when it can take focus.
+  void SetFocus();
+  // Takes focus away from this control if it has it.
+  void ResetFocus();
+
+  // ---- Tree ----
+  // The parent when it is a control, else nullptr.
+  [[nodiscard]] TControl* ParentControl() const { return parent_control_; }
+  // The form this control is on, or nullptr.
+  [[nodiscard]] TForm* ParentForm() const;
+  // The children that are controls, in order.
+  [[nodiscard]] int ControlsCount() const;
+
+  // ---- Coordinates and hit testing ----
+  [[nodiscard]] TPointF LocalToAbsolute(TPointF Point) const;
+  [[nodiscard]] TPointF AbsoluteToLocal(TPointF Point) const;
+  [[nodiscard]] TRectF AbsoluteRect() const;
+  // Whether a point in local coordinates is inside the control.
+  [[nodiscard]] virtual bool PointInObject(TPointF LocalPoint) const;
+  // The deepest visible, enabled, hit-testable control under a point given in this
+  // control's local coordinates (this control itself when no child takes it), or nullptr.
+  [[nodiscard]] virtual TControl* ObjectAtPoint(TPointF LocalPoint);
+
+  // ---- Painting ----
+  void Repaint();
+  void InvalidateRect(const TRectF& Rect);
+  // Paints this control (not its children) on Canvas, in local coordinates, with the
+  // OnPainting and OnPaint events around Paint.
+  void PaintTo(TCanvas& Canvas);
+  // How many times a repaint was asked for since creation (for tests and tools).
+  [[nodiscard]] std::uint64_t RepaintCount() const { return repaint_count_; }
+
+  // ---- Input, as the framework delivers it (local coordinates) ----
+  virtual void MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y);
+  virtual void MouseMove(TShiftState Shift, float X, float Y);
+  virtual void MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y);
+  virtual void Click();
+  virtual void Tap(const TPointF& Point);
+  virtual void KeyDown(std::uint16_t& Key, char32_t& KeyChar, TShiftState Shift);
+  virtual void DoMouseEnter();
+  virtual void DoMouseLeave();
+  [[nodiscard]] bool IsMouseOver() const { return is_mouse_over_; }
+  [[nodiscard]] bool IsPressed() const { return is_pressed_; }
+
+  // ---- Events ----
+  TNotifyEvent OnClick() const { return on_click_; }
+  void SetOnClick(TNotifyEvent Value) { on_click_ = std::move(Value); }
+  TMouseEvent OnMouseDown() const { return on_mouse_down_; }
+  void SetOnMouseDown(TMouseEvent Value) { on_mouse_down_ = std::move(Value); }
+  TMouseMoveEvent OnMouseMove() const { return on_mouse_move_; }
+  void SetOnMouseMove(TMouseMoveEvent Value) { on_mouse_move_ = std::move(Value); }
+  TMouseEvent OnMouseUp() const { return on_mouse_up_; }
+  void SetOnMouseUp(TMouseEvent Value) { on_mouse_up_ = std::move(Value); }
+  TNotifyEvent OnMouseEnter() const { return on_mouse_enter_; }
+  void SetOnMouseEnter(TNotifyEvent Value) { on_mouse_enter_ = std::move(Value); }
+  TNotifyEvent OnMouseLeave() const { return on_mouse_leave_; }
+  void SetOnMouseLeave(TNotifyEvent Value) { on_mouse_leave_ = std::move(Value); }
+  TTapEvent OnTap() const { return on_tap_; }
+  void SetOnTap(TTapEvent Value) { on_tap_ = std::move(Value); }
+  TKeyEvent OnKeyDown() const { return on_key_down_; }
+  void SetOnKeyDown(TKeyEvent Value) { on_key_down_ = std::move(Value); }
+  TNotifyEvent OnEnter() const { return on_enter_; }
+  void SetOnEnter(TNotifyEvent Value) { on_enter_ = std::move(Value); }
+  TNotifyEvent OnExit() const { return on_exit_; }
+  void SetOnExit(TNotifyEvent Value) { on_exit_ = std::move(Value); }
+  TNotifyEvent OnResize() const { return on_resize_; }
+  void SetOnResize(TNotifyEvent Value) { on_resize_ = std::move(Value); }
+  TNotifyEvent OnResized() const { return on_resized_; }
+  void SetOnResized(TNotifyEvent Value) { on_resized_ = std::move(Value); }
+  TOnPaintEvent OnPainting() const { return on_painting_; }
+  void SetOnPainting(TOnPaintEvent Value) { on_painting_ = std::move(Value); }
+  TOnPaintEvent OnPaint() const { return on_paint_; }
+  void SetOnPaint(TOnPaintEvent Value) { on_paint_ = std::move(Value); }
+
+  // Called by the form when focus arrives or leaves.
+  virtual void DoEnter();
+  virtual void DoExit();
+
+protected:
+  // Draws the control itself in local coordinates. The base draws nothing.
+  virtual void Paint(TCanvas& Canvas) {}
+  // The size changed. The base runs OnResize; SetBounds then realigns the children and
+  // runs OnResized.
+  virtual void Resize();
+  // Lays out the docked children (Align other than None) and applies anchors.
+  virtual void DoRealign();
+  // Called on a control whose Visible changed, and on its parent control.
+  virtual void VisibleChanged() {}
+  // Called on the parent when a child's Visible changed.
+  virtual void ChildVisibleChanged(TControl* Child) {}
+
+  void DoAddObject(TFmxObject* AObject) override;
+  void DoInsertObject(int AIndex, TFmxObject* AObject) override;
+  void DoRemoveObject(TFmxObject* AObject) override;
+  void ParentChanged() override;
+  void ChildrenReordered() override;
+  void DetachBeforeDestruction() override;
+  void Loaded() override;
+
+private:
+  friend class TPosition;
+  friend class TControlSize;
+
+  void MarginsChanged(TObject* Sender);
+  void PaddingChanged(TObject* Sender);
+  // Asks the parent to realign when this control is docked.
+  void RequestParentRealign();
+  void SizeChanged();
+
+  float x_ = 0;
+  float y_ = 0;
+  float width_ = 0;
+  float height_ = 0;
+  float opacity_ = 1;
+  TPosition position_{*this};
+  TControlSize size_{*this};
+  TBounds margins_;
+  TBounds padding_;
+  TControl* parent_control_ = nullptr;
+  std::string hint_;
+  int tab_order_ = -1;
+  int update_count_ = 0;
+  TAlignLayout align_ = TAlignLayout::None;
+  TAnchors anchors_{TAnchorKind::akLeft, TAnchorKind::akTop};
+  TCursor cursor_ = TCursor::crDefault;
+  bool visible_ = true;
+  bool enabled_ = true;
+  bool hit_test_ = true;
+  bool clip_children_ = false;
+  bool locked_ = false;
+  bool can_focus_ = false;
+  bool tab_stop_ = true;
+  bool is_mouse_over_ = false;
+  bool is_pressed_ = false;
+  bool realigning_ = false;
+  bool realign_owed_ = false;
+  // The size at the last realign, from which anchored children move.
+  TSizeF aligned_size_;
+  std::uint64_t repaint_count_ = 0;
+
+  TNotifyEvent on_click_;
+  TMouseEvent on_mouse_down_;
+  TMouseMoveEvent on_mouse_move_;
+  TMouseEvent on_mouse_up_;
+  TNotifyEvent on_mouse_enter_;
+  TNotifyEvent on_mouse_leave_;
+  TTapEvent on_tap_;
+  TKeyEvent on_key_down_;
+  TNotifyEvent on_enter_;
+  TNotifyEvent on_exit_;
+  TNotifyEvent on_resize_;
+  TNotifyEvent on_resized_;
+  TOnPaintEvent on_painting_;
+  TOnPaintEvent on_paint_;
+};
+
+} // namespace corvane

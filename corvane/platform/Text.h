@@ -1,0 +1,23 @@
+#pragma once
+
+// String helpers shared by the whole library. Class names and property names compare
+// ASCII case-insensitively; lengths that the behaviour counts in characters are UTF-16
+// code units.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+char ToLowerAscii(char c);
+std::string LowerCaseAscii(std::string_view text);
+std::string UpperCaseAscii(std::string_view text);
+bool SameTextAscii(std::string_view a, std::string_view b);
+// Removes blanks and control characters (code points <= ' ') at both ends.
+std::string_view TrimView(std::string_view text);
+std::string Trim(std::string_view text);
+// The number of UTF-16 code units of a UTF-8 string.
+std::size_t Utf16Length(std::string_view utf8);
+
+} // namespace corvane

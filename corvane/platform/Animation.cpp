@@ -8,15 +8,6 @@
 
 namespace corvane {
 
-template <>
-struct TEnumNames<TInterpolationType> {
-  static constexpr std::string_view Values[] = {"Linear", "Quadratic", "Cubic", "Sinusoidal"};
-};
-template <>
-struct TEnumNames<TAnimationType> {
-  static constexpr std::string_view Values[] = {"In", "Out", "InOut"};
-};
-
 const TClassInfo& TFloatAnimation::StaticClassInfo() {
   using A = TFloatAnimation;
   static const TClassInfo info =

@@ -3,6 +3,7 @@
 #include <corvane/platform/Clock.h>
 #include <corvane/platform/Event.h>
 #include <corvane/platform/FmxObject.h>
+#include <corvane/platform/Properties.h>
 
 #include <string>
 
@@ -19,6 +20,15 @@ enum class TAnimationType : std::uint8_t {
   In,    // the curve applies at the start
   Out,   // the curve applies at the end
   InOut, // at both ends
+};
+
+template <>
+struct TEnumNames<TInterpolationType> {
+  static constexpr std::string_view Values[] = {"Linear", "Quadratic", "Cubic", "Sinusoidal"};
+};
+template <>
+struct TEnumNames<TAnimationType> {
+  static constexpr std::string_view Values[] = {"In", "Out", "InOut"};
 };
 
 // Animates a float property of its parent, named by PropertyName (a dotted path such as

@@ -53,22 +53,6 @@ void TControlSize::Assign(const TPersistent& Source) {
 
 // ---- TControl ----
 
-template <>
-struct TEnumNames<TAlignLayout> {
-  static constexpr std::string_view Values[] = {
-      "None",    "Top",      "Left",   "Right",      "Bottom",     "MostTop",    "MostBottom", "MostLeft",
-      "MostRight", "Client", "Contents", "Center", "VertCenter", "HorzCenter", "Horizontal", "Vertical"};
-};
-template <>
-struct TEnumNames<TAnchorKind> {
-  static constexpr std::string_view Values[] = {"akLeft", "akTop", "akRight", "akBottom"};
-};
-template <>
-struct TEnumNames<TCursor> {
-  static constexpr std::string_view Values[] = {"crDefault", "crArrow",  "crHandPoint", "crIBeam",
-                                                "crCross",   "crSizeWE", "crSizeNS",    "crNo"};
-};
-
 const TClassInfo& TControl::StaticClassInfo() {
   static const TClassInfo info =
       TClassInfoBuilder<TControl>("TControl", &TFmxObject::StaticClassInfo())

@@ -7,6 +7,7 @@
 #include <corvane/platform/Bounds.h>
 #include <corvane/platform/FmxObject.h>
 #include <corvane/platform/Input.h>
+#include <corvane/platform/Properties.h>
 
 #include <cstdint>
 #include <string>
@@ -43,6 +44,17 @@ enum class TAnchorKind : std::uint8_t {
   akBottom, // keeps its distance to the parent's bottom edge
 };
 using TAnchors = TSet<TAnchorKind>;
+
+template <>
+struct TEnumNames<TAlignLayout> {
+  static constexpr std::string_view Values[] = {
+      "None",     "Top",    "Left",     "Right",      "Bottom",     "MostTop",    "MostBottom", "MostLeft",
+      "MostRight", "Client", "Contents", "Center", "VertCenter", "HorzCenter", "Horizontal", "Vertical"};
+};
+template <>
+struct TEnumNames<TAnchorKind> {
+  static constexpr std::string_view Values[] = {"akLeft", "akTop", "akRight", "akBottom"};
+};
 
 class TControl;
 

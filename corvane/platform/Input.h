@@ -2,6 +2,7 @@
 
 #include <corvane/platform/Event.h>
 #include <corvane/platform/Geometry.h>
+#include <corvane/platform/Properties.h>
 #include <corvane/platform/Set.h>
 
 #include <cstdint>
@@ -37,6 +38,12 @@ enum class TCursor : std::uint8_t {
   crSizeWE,    // horizontal resize
   crSizeNS,    // vertical resize
   crNo,        // not allowed
+};
+
+template <>
+struct TEnumNames<TCursor> {
+  static constexpr std::string_view Values[] = {"crDefault", "crArrow",  "crHandPoint", "crIBeam",
+                                                "crCross",   "crSizeWE", "crSizeNS",    "crNo"};
 };
 
 // Virtual key codes delivered with key events.

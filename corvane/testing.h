@@ -1,0 +1,5 @@
+#pragma once
+
+// Test doubles for tests of the library and of forms built with it.
+#include <corvane/testing/ScriptedDialogs.h>
+#include <corvane/testing/VirtualClock.h>

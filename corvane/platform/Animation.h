@@ -39,6 +39,7 @@ class TFloatAnimation : public TFmxObject {
 public:
   explicit TFloatAnimation(TComponent* AOwner);
   ~TFloatAnimation() override;
+  void Loaded() override;
 
   [[nodiscard]] const std::string& PropertyName() const { return property_name_; }
   void SetPropertyName(const std::string& Value) { property_name_ = Value; }
@@ -86,7 +87,6 @@ public:
   void ProcessFrame(TMilliseconds Now);
 
 protected:
-  void Loaded() override;
 
 private:
   void ApplyValue(float Value);

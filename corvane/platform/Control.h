@@ -95,6 +95,7 @@ class TControl : public TFmxObject {
 public:
   explicit TControl(TComponent* AOwner);
   ~TControl() override;
+  void Loaded() override;
 
   // ---- Geometry ----
   TPosition& Position() { return position_; }
@@ -255,7 +256,6 @@ protected:
   void ParentChanged() override;
   void ChildrenReordered() override;
   void DetachBeforeDestruction() override;
-  void Loaded() override;
 
 private:
   friend class TPosition;

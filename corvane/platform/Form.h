@@ -31,6 +31,7 @@ class TForm : public TFmxObject {
 public:
   explicit TForm(TComponent* AOwner);
   ~TForm() override;
+  void Loaded() override;
 
   [[nodiscard]] const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& Value) { caption_ = Value; }
@@ -91,7 +92,6 @@ public:
 
 protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
-  void Loaded() override;
   void DoAddObject(TFmxObject* AObject) override;
   void DetachBeforeDestruction() override;
 

@@ -1,0 +1,146 @@
+// Docking and anchors: one table of parent sizes, paddings, margins and expected child
+// rectangles.
+
+#include <corvane/platform/Control.h>
+#include <corvane/platform/Form.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace corvane {
+namespace {
+
+struct TChildSpec {
+  TAlignLayout align;
+  TRectF start;   // x, y, right, bottom before docking
+  TRectF margins; // left, top, right, bottom
+  TRectF expected;
+};
+
+struct TAlignCase {
+  const char* name;
+  TSizeF parent;
+  TRectF padding;
+  std::vector<TChildSpec> children;
+};
+
+using A = TAlignLayout;
+
+const TAlignCase kAlignCases[] = {
+    {"TopThenClient", {200, 100}, {}, {
+        {A::Top, {0, 0, 50, 20}, {}, {0, 0, 200, 20}},
+        {A::Client, {0, 0, 10, 10}, {}, {0, 20, 200, 100}}}},
+    {"MarginsAndPadding", {200, 100}, {10, 10, 10, 10}, {
+        {A::Top, {0, 0, 50, 20}, {2, 3, 4, 5}, {12, 13, 186, 33}},
+        {A::Client, {0, 0, 10, 10}, {1, 1, 1, 1}, {11, 39, 189, 89}}}},
+    {"LeftRightBottom", {300, 200}, {}, {
+        {A::Left, {0, 0, 40, 10}, {}, {0, 0, 40, 200}},
+        {A::Right, {0, 0, 60, 10}, {}, {240, 0, 300, 200}},
+        {A::Bottom, {0, 0, 10, 30}, {}, {40, 170, 240, 200}},
+        {A::Client, {0, 0, 1, 1}, {}, {40, 0, 240, 170}}}},
+    {"TopBeforeLeftInChildOrder", {300, 200}, {}, {
+        {A::Left, {0, 0, 40, 10}, {}, {0, 0, 40, 200}},
+        {A::Top, {0, 0, 10, 30}, {}, {40, 0, 300, 30}}}},
+    {"MostTopGoesFirst", {100, 100}, {}, {
+        {A::Top, {0, 0, 10, 10}, {}, {0, 20, 100, 30}},
+        {A::MostTop, {0, 0, 10, 20}, {}, {0, 0, 100, 20}}}},
+    {"CenterKeepsSize", {200, 100}, {}, {{A::Center, {0, 0, 50, 20}, {}, {75, 40, 125, 60}}}},
+    {"ContentsIgnoresPaddingAndSiblings", {200, 100}, {10, 10, 10, 10}, {
+        {A::Top, {0, 0, 10, 30}, {}, {10, 10, 190, 40}},
+        {A::Contents, {0, 0, 5, 5}, {}, {0, 0, 200, 100}}}},
+    {"OverfullSidesDoNotGoNegative", {50, 50}, {}, {
+        {A::Left, {0, 0, 40, 10}, {}, {0, 0, 40, 50}},
+        {A::Left, {0, 0, 40, 10}, {}, {40, 0, 80, 50}},
+        {A::Client, {0, 0, 5, 5}, {}, {80, 0, 80, 50}}}},
+};
+
+class Docking : public ::testing::TestWithParam<TAlignCase> {};
+
+TEST_P(Docking, ChildRectangles) {
+  const TAlignCase& k = GetParam();
+  TControl parent(nullptr);
+  parent.SetBounds(0, 0, k.parent.Width, k.parent.Height);
+  parent.Padding().SetRect(k.padding);
+  std::vector<TControl*> children;
+  for (const TChildSpec& spec : k.children) {
+    auto* child = new TControl(&parent);
+    child->SetBounds(spec.start.Left, spec.start.Top, spec.start.Width(), spec.start.Height());
+    child->Margins().SetRect(spec.margins);
+    child->SetAlign(spec.align);
+    child->SetParent(&parent);
+    children.push_back(child);
+  }
+  for (std::size_t i = 0; i < children.size(); ++i)
+    EXPECT_EQ(children[i]->BoundsRect(), k.children[i].expected) << k.name << " child " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Docking, ::testing::ValuesIn(kAlignCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Docking, InvisibleChildTakesNoSpaceAndReturns) {
+  TControl parent(nullptr);
+  parent.SetBounds(0, 0, 100, 100);
+  auto* top = new TControl(&parent);
+  top->SetBounds(0, 0, 10, 30);
+  top->SetAlign(A::Top);
+  top->SetParent(&parent);
+  auto* client = new TControl(&parent);
+  client->SetAlign(A::Client);
+  client->SetParent(&parent);
+  top->SetVisible(false);
+  EXPECT_EQ(client->BoundsRect(), (TRectF{0, 0, 100, 100}));
+  top->SetVisible(true);
+  EXPECT_EQ(client->BoundsRect(), (TRectF{0, 30, 100, 100}));
+}
+
+TEST(Docking, ParentResizeRealignsAndBeginUpdateCoalesces) {
+  TControl parent(nullptr);
+  parent.SetBounds(0, 0, 100, 100);
+  auto* client = new TControl(&parent);
+  client->SetAlign(A::Client);
+  client->SetParent(&parent);
+  int resizes = 0;
+  client->SetOnResized([&](TObject*) { ++resizes; });
+  parent.BeginUpdate();
+  parent.SetWidth(200);
+  parent.SetWidth(300);
+  parent.Padding().SetLeft(10);
+  EXPECT_EQ(resizes, 0) << "nothing realigns inside an update";
+  parent.EndUpdate();
+  EXPECT_EQ(resizes, 1);
+  EXPECT_EQ(client->BoundsRect(), (TRectF{10, 0, 300, 100}));
+}
+
+struct TAnchorCase {
+  const char* name;
+  TAnchors anchors;
+  TRectF expected; // child at (10, 10, 40, 30) in a 100 x 100 parent grown to 200 x 150
+};
+
+class Anchoring : public ::testing::TestWithParam<TAnchorCase> {};
+
+TEST_P(Anchoring, KeepsDistancesOnParentResize) {
+  const TAnchorCase& k = GetParam();
+  TForm form(nullptr);
+  form.SetSize(100, 100);
+  auto* child = new TControl(&form);
+  child->SetBounds(10, 10, 30, 20);
+  child->SetAnchors(k.anchors);
+  child->SetParent(&form);
+  form.SetSize(200, 150);
+  EXPECT_EQ(child->BoundsRect(), k.expected) << k.name;
+}
+
+using K = TAnchorKind;
+INSTANTIATE_TEST_SUITE_P(
+    Table, Anchoring,
+    ::testing::Values(TAnchorCase{"LeftTop", {K::akLeft, K::akTop}, {10, 10, 40, 30}},
+                      TAnchorCase{"RightBottom", {K::akRight, K::akBottom}, {110, 60, 140, 80}},
+                      TAnchorCase{"LeftRight", {K::akLeft, K::akRight, K::akTop}, {10, 10, 140, 30}},
+                      TAnchorCase{"All", {K::akLeft, K::akTop, K::akRight, K::akBottom}, {10, 10, 140, 80}},
+                      TAnchorCase{"None", {}, {60, 35, 90, 55}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace corvane

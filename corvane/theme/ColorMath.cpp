@@ -1,0 +1,23 @@
+#include <corvane/theme/ColorMath.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace corvane {
+
+namespace {
+TAlphaColor ScaleChannel(TAlphaColor Color, int Shift, double Factor) {
+  const double channel = static_cast<double>((Color >> Shift) & 0xFFu);
+  // A factor above 1 would brighten; the clamp keeps the channel inside its byte.
+  const double scaled = std::clamp(std::nearbyint(channel * Factor), 0.0, 255.0);
+  return static_cast<TAlphaColor>(scaled) << Shift;
+}
+} // namespace
+
+TAlphaColor DarkenColor(TAlphaColor Color, double Factor) {
+  if (Color == 0) return 0;
+  return (Color & 0xFF000000u) | ScaleChannel(Color, 16, Factor) | ScaleChannel(Color, 8, Factor) |
+         ScaleChannel(Color, 0, Factor);
+}
+
+} // namespace corvane

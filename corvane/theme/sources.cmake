@@ -1,0 +1,8 @@
+list(APPEND area_sources
+  ColorMath.cpp
+  ColorSet.cpp
+  ColorSets.cpp
+  EffectiveColors.cpp
+  SchemeColors.cpp
+  StyleController.cpp
+)

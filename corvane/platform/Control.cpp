@@ -298,13 +298,15 @@ void TControl::ChildrenReordered() {
 // ---- Coordinates and hit testing ----
 
 TPointF TControl::LocalToAbsolute(TPointF Point) const {
-  for (const TControl* c = this; c != nullptr; c = c->parent_control_) Point = Point + TPointF{c->x_, c->y_};
+  for (const TControl* c = this; c != nullptr; c = c->parent_control_) {
+    Point = Point + TPointF{c->x_, c->y_};
+    if (c->parent_control_ != nullptr) Point = Point - c->parent_control_->ChildrenOffset();
+  }
   return Point;
 }
 
 TPointF TControl::AbsoluteToLocal(TPointF Point) const {
-  for (const TControl* c = this; c != nullptr; c = c->parent_control_) Point = Point - TPointF{c->x_, c->y_};
-  return Point;
+  return Point - LocalToAbsolute({0, 0});
 }
 
 TRectF TControl::AbsoluteRect() const {
@@ -319,11 +321,12 @@ TControl* TControl::ObjectAtPoint(TPointF LocalPoint) {
   const bool inside = PointInObject(LocalPoint);
   if (!inside && clip_children_) return nullptr;
   // The last child paints on top, so it is asked first.
+  const TPointF inChildren = LocalPoint + ChildrenOffset();
   const auto& children = Children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     auto* child = dynamic_cast<TControl*>(*it);
     if (child == nullptr) continue;
-    if (TControl* hit = child->ObjectAtPoint(LocalPoint - TPointF{child->x_, child->y_})) return hit;
+    if (TControl* hit = child->ObjectAtPoint(inChildren - TPointF{child->x_, child->y_})) return hit;
   }
   return (inside && hit_test_) ? this : nullptr;
 }

@@ -176,6 +176,9 @@ public:
   [[nodiscard]] TPointF LocalToAbsolute(TPointF Point) const;
   [[nodiscard]] TPointF AbsoluteToLocal(TPointF Point) const;
   [[nodiscard]] TRectF AbsoluteRect() const;
+  // Where the children's coordinate system starts, seen from this control: a scrolled
+  // box returns its viewport position. Painting and hit testing shift children by it.
+  [[nodiscard]] virtual TPointF ChildrenOffset() const { return {}; }
   // Whether a point in local coordinates is inside the control.
   [[nodiscard]] virtual bool PointInObject(TPointF LocalPoint) const;
   // The deepest visible, enabled, hit-testable control under a point given in this

@@ -5,4 +5,5 @@ corvane_add_test_suite(platform
   platform/FocusTest.cpp
   platform/TimeTest.cpp
   platform/EventTest.cpp
+  platform/WidgetsTest.cpp
 )

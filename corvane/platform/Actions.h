@@ -1,0 +1,130 @@
+#pragma once
+
+// Actions: a command with a caption, enabled and visible state and a hint, shared by the
+// controls linked to it through action links. A change to the action reaches every link.
+
+#include <corvane/platform/Component.h>
+#include <corvane/platform/Event.h>
+
+#include <string>
+#include <vector>
+
+namespace corvane {
+
+class TBasicActionLink;
+class TControl;
+class TTabItem;
+
+class TBasicAction : public TComponent {
+  CORVANE_CLASS(TBasicAction)
+public:
+  explicit TBasicAction(TComponent* AOwner);
+  ~TBasicAction() override;
+
+  // Runs OnExecute; True when there was a handler.
+  virtual bool Execute();
+  // Runs OnUpdate; True when there was a handler.
+  virtual bool Update();
+  [[nodiscard]] TNotifyEvent OnExecute() const { return on_execute_; }
+  void SetOnExecute(TNotifyEvent Value) { on_execute_ = std::move(Value); }
+  [[nodiscard]] TNotifyEvent OnUpdate() const { return on_update_; }
+  void SetOnUpdate(TNotifyEvent Value) { on_update_ = std::move(Value); }
+
+  void RegisterChanges(TBasicActionLink* Link);
+  void UnRegisterChanges(TBasicActionLink* Link);
+
+protected:
+  [[nodiscard]] const std::vector<TBasicActionLink*>& Links() const { return links_; }
+
+private:
+  std::vector<TBasicActionLink*> links_;
+  TNotifyEvent on_execute_;
+  TNotifyEvent on_update_;
+};
+
+class TCustomAction : public TBasicAction {
+  CORVANE_CLASS(TCustomAction)
+public:
+  explicit TCustomAction(TComponent* AOwner);
+  ~TCustomAction() override;
+
+  [[nodiscard]] const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& Value);
+  [[nodiscard]] bool Enabled() const { return enabled_; }
+  void SetEnabled(bool Value);
+  [[nodiscard]] bool Visible() const { return visible_; }
+  void SetVisible(bool Value);
+  [[nodiscard]] const std::string& Hint() const { return hint_; }
+  void SetHint(const std::string& Value);
+  [[nodiscard]] bool Checked() const { return checked_; }
+  void SetChecked(bool Value) { checked_ = Value; }
+
+private:
+  std::string caption_;
+  std::string hint_;
+  bool enabled_ = true;
+  bool visible_ = true;
+  bool checked_ = false;
+};
+
+class TAction : public TCustomAction {
+  CORVANE_CLASS(TAction)
+public:
+  explicit TAction(TComponent* AOwner);
+  ~TAction() override;
+};
+
+// Switches a tab control to Tab when executed.
+class TChangeTabAction : public TCustomAction {
+  CORVANE_CLASS(TChangeTabAction)
+public:
+  explicit TChangeTabAction(TComponent* AOwner);
+  ~TChangeTabAction() override;
+
+  [[nodiscard]] TTabItem* Tab() const { return tab_; }
+  void SetTab(TTabItem* Value);
+  bool Execute() override;
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
+private:
+  TTabItem* tab_ = nullptr;
+};
+
+// The connection between an action and one client. Derived links decide which of the
+// action's properties reach the client.
+class TBasicActionLink : public TObject {
+public:
+  TBasicActionLink() = default;
+  ~TBasicActionLink() override;
+
+  [[nodiscard]] TBasicAction* Action() const { return action_; }
+  void SetAction(TBasicAction* Value);
+  // Lets the action update itself (OnUpdate); True when it had a handler.
+  virtual bool Update();
+  virtual bool Execute();
+
+private:
+  TBasicAction* action_ = nullptr;
+};
+
+class TActionLink : public TBasicActionLink {
+public:
+  explicit TActionLink(TControl* Client) : client_(Client) {}
+  [[nodiscard]] TControl* Client() const { return client_; }
+
+  // Whether the property follows the action: the base answers True for custom actions.
+  [[nodiscard]] virtual bool IsCaptionLinked() const;
+  [[nodiscard]] virtual bool IsEnabledLinked() const;
+  [[nodiscard]] virtual bool IsVisibleLinked() const;
+  [[nodiscard]] virtual bool IsHintLinked() const;
+  // Called when the action's property changed.
+  virtual void SetCaption(const std::string& Value) {}
+  virtual void SetEnabled(bool Value);
+  virtual void SetVisible(bool Value);
+  virtual void SetHint(const std::string& Value);
+
+private:
+  TControl* client_;
+};
+
+} // namespace corvane

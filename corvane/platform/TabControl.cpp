@@ -1,0 +1,98 @@
+#include <corvane/platform/TabControl.h>
+
+namespace corvane {
+
+const TClassInfo& TTabItem::StaticClassInfo() {
+  static const TClassInfo info = TClassInfoBuilder<TTabItem>("TTabItem", &TControl::StaticClassInfo())
+                                     .Creatable()
+                                     .Property("Text", &TTabItem::Text, &TTabItem::SetText, std::string{})
+                                     .Build();
+  return info;
+}
+
+TTabItem::TTabItem(TComponent* AOwner) : TControl(AOwner) {}
+TTabItem::~TTabItem() { BeforeDestruction(); }
+
+void TTabItem::SetText(const std::string& Value) {
+  if (Value == text_) return;
+  text_ = Value;
+  Repaint();
+}
+
+TTabControl* TTabItem::TabControl() const { return dynamic_cast<TTabControl*>(Parent()); }
+
+bool TTabItem::IsSelected() const {
+  const TTabControl* owner = TabControl();
+  return owner != nullptr && owner->ActiveTab() == this;
+}
+
+const TClassInfo& TTabControl::StaticClassInfo() {
+  static const TClassInfo info =
+      TClassInfoBuilder<TTabControl>("TTabControl", &TControl::StaticClassInfo())
+          .Creatable()
+          .Property("TabIndex", &TTabControl::TabIndex, &TTabControl::SetTabIndex, -1)
+          .Build();
+  return info;
+}
+
+TTabControl::TTabControl(TComponent* AOwner) : TControl(AOwner) {}
+TTabControl::~TTabControl() { BeforeDestruction(); }
+
+int TTabControl::TabCount() const {
+  int count = 0;
+  for (TFmxObject* child : Children()) count += dynamic_cast<TTabItem*>(child) != nullptr;
+  return count;
+}
+
+TTabItem* TTabControl::Tabs(int Index) const {
+  for (TFmxObject* child : Children())
+    if (auto* tab = dynamic_cast<TTabItem*>(child); tab != nullptr && Index-- == 0) return tab;
+  return nullptr;
+}
+
+int TTabControl::TabIndex() const {
+  for (int i = 0, n = TabCount(); i < n; ++i)
+    if (Tabs(i) == active_tab_) return i;
+  return -1;
+}
+
+void TTabControl::SetTabIndex(int Value) { SetActiveTab(Tabs(Value)); }
+
+void TTabControl::SetActiveTab(TTabItem* Value) {
+  if (Value == active_tab_ || (Value != nullptr && Value->Parent() != this)) return;
+  active_tab_ = Value;
+  ShowOnlyActive();
+  if (!IsLoading()) on_change_(this);
+}
+
+void TTabControl::ShowOnlyActive() {
+  for (TFmxObject* child : Children())
+    if (auto* tab = dynamic_cast<TTabItem*>(child)) tab->SetVisible(tab == active_tab_);
+}
+
+void TTabControl::DoAddObject(TFmxObject* AObject) {
+  TControl::DoAddObject(AObject);
+  auto* tab = dynamic_cast<TTabItem*>(AObject);
+  if (tab == nullptr) return;
+  tab->SetBounds(0, 0, Width(), Height());
+  if (active_tab_ == nullptr)
+    SetActiveTab(tab);
+  else
+    tab->SetVisible(false);
+}
+
+void TTabControl::DoRemoveObject(TFmxObject* AObject) {
+  TControl::DoRemoveObject(AObject);
+  if (AObject == active_tab_ && !IsDestroying()) {
+    active_tab_ = nullptr;
+    SetActiveTab(Tabs(0));
+  }
+}
+
+void TTabControl::DoRealign() {
+  TControl::DoRealign();
+  for (TFmxObject* child : Children())
+    if (auto* tab = dynamic_cast<TTabItem*>(child)) tab->SetBounds(0, 0, Width(), Height());
+}
+
+} // namespace corvane

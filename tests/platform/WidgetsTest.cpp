@@ -1,0 +1,140 @@
+// Tab controls, actions and their links, the scroll box and popup menus.
+
+#include <corvane/platform/Actions.h>
+#include <corvane/platform/Form.h>
+#include <corvane/platform/Menu.h>
+#include <corvane/platform/ScrollBox.h>
+#include <corvane/platform/TabControl.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace corvane {
+namespace {
+
+class Tabs : public ::testing::Test {
+protected:
+  TForm form{nullptr};
+  TTabControl* tabs = nullptr;
+  TTabItem* first = nullptr;
+  TTabItem* second = nullptr;
+  int changes = 0;
+
+  void SetUp() override {
+    tabs = new TTabControl(&form);
+    tabs->SetParent(&form);
+    tabs->SetBounds(0, 0, 300, 200);
+    tabs->SetOnChange([this](TObject*) { ++changes; });
+    first = new TTabItem(&form);
+    first->SetParent(tabs);
+    second = new TTabItem(&form);
+    second->SetParent(tabs);
+  }
+};
+
+TEST_F(Tabs, FirstTabIsActiveAndOnlyTheActiveTabShows) {
+  EXPECT_EQ(tabs->ActiveTab(), first);
+  EXPECT_TRUE(first->Visible());
+  EXPECT_FALSE(second->Visible());
+  EXPECT_EQ(second->TabControl(), tabs);
+  EXPECT_EQ(second->Width(), 300);
+  tabs->SetTabIndex(1);
+  EXPECT_TRUE(second->IsSelected());
+  EXPECT_FALSE(first->Visible());
+  tabs->SetActiveTab(second);
+  EXPECT_EQ(changes, 2) << "one change for the first tab arriving, one for the switch";
+}
+
+TEST_F(Tabs, DeletingTheActiveTabActivatesTheFirstRemaining) {
+  tabs->SetActiveTab(second);
+  delete second;
+  EXPECT_EQ(tabs->ActiveTab(), first);
+  EXPECT_TRUE(first->Visible());
+}
+
+TEST_F(Tabs, ChangeTabActionSwitchesAndForgetsADeletedTab) {
+  auto* action = new TChangeTabAction(&form);
+  action->SetTab(second);
+  EXPECT_TRUE(action->Execute());
+  EXPECT_EQ(tabs->ActiveTab(), second);
+  delete second;
+  EXPECT_EQ(action->Tab(), nullptr);
+}
+
+TEST(Actions, ChangesReachLinkedClientsUntilUnlinked) {
+  TForm form(nullptr);
+  auto* action = new TAction(&form);
+  auto* client = new TControl(&form);
+  auto link = std::make_unique<TActionLink>(client);
+  link->SetAction(action);
+  action->SetEnabled(false);
+  action->SetVisible(false);
+  action->SetHint("Saves the file");
+  EXPECT_FALSE(client->Enabled());
+  EXPECT_FALSE(client->Visible());
+  EXPECT_EQ(client->Hint(), "Saves the file");
+  link->SetAction(nullptr);
+  action->SetEnabled(true);
+  EXPECT_FALSE(client->Enabled());
+}
+
+TEST(Actions, ExecuteAndUpdateRunTheirHandlers) {
+  TAction action(nullptr);
+  EXPECT_FALSE(action.Execute());
+  int executed = 0, updated = 0;
+  action.SetOnExecute([&](TObject*) { ++executed; });
+  action.SetOnUpdate([&](TObject*) { ++updated; });
+  TActionLink link(nullptr);
+  link.SetAction(&action);
+  EXPECT_TRUE(link.Execute());
+  EXPECT_TRUE(link.Update());
+  EXPECT_EQ(executed, 1);
+  EXPECT_EQ(updated, 1);
+}
+
+TEST(Actions, ActionDeletedBeforeItsLinkIsForgotten) {
+  auto link = std::make_unique<TActionLink>(nullptr);
+  auto* action = new TAction(nullptr);
+  link->SetAction(action);
+  delete action;
+  EXPECT_EQ(link->Action(), nullptr);
+  EXPECT_FALSE(link->Execute());
+}
+
+TEST(ScrollBox, ViewportStaysInsideTheContent) {
+  TForm form(nullptr);
+  auto* box = new TVertScrollBox(&form);
+  box->SetParent(&form);
+  box->SetBounds(0, 0, 200, 100);
+  auto* tall = new TControl(&form);
+  tall->SetBounds(0, 0, 200, 300);
+  tall->SetParent(box);
+  EXPECT_EQ(box->ContentBounds(), (TRectF{0, 0, 200, 300}));
+  box->SetViewportPosition({0, 500});
+  EXPECT_EQ(box->ViewportPosition(), (TPointF{0, 200}));
+  box->SetViewportPosition({0, -5});
+  EXPECT_EQ(box->ViewportPosition(), (TPointF{0, 0}));
+  box->SetViewportPosition({0, 50});
+  EXPECT_EQ(tall->LocalToAbsolute({0, 0}), (TPointF{0, -50}));
+  EXPECT_EQ(form.ObjectAtPoint({10, 10}), tall);
+}
+
+TEST(PopupMenu, ItemsClickWhenEnabled) {
+  TPopupMenu menu(nullptr);
+  auto* item = new TMenuItem(&menu);
+  item->SetParent(&menu);
+  item->SetText("Controls Layout");
+  int clicks = 0;
+  item->SetOnClick([&](TObject*) { ++clicks; });
+  menu.Popup(10, 20);
+  EXPECT_TRUE(menu.IsOpen());
+  ASSERT_EQ(menu.Items().size(), 1u);
+  menu.Items()[0]->Click();
+  item->SetEnabled(false);
+  item->Click();
+  EXPECT_EQ(clicks, 1);
+}
+
+} // namespace
+} // namespace corvane

@@ -1,4 +1,5 @@
 list(APPEND area_sources
+  Actions.cpp
   Align.cpp
   Animation.cpp
   Application.cpp
@@ -8,9 +9,12 @@ list(APPEND area_sources
   Dialogs.cpp
   FmxObject.cpp
   Form.cpp
+  Menu.cpp
   Messaging.cpp
   Object.cpp
   Properties.cpp
+  ScrollBox.cpp
+  TabControl.cpp
   Text.cpp
   Timer.cpp
 )

@@ -5,6 +5,7 @@ list(APPEND area_sources
   Application.cpp
   Bounds.cpp
   Component.cpp
+  ComponentLink.cpp
   Control.cpp
   Dialogs.cpp
   FmxObject.cpp

@@ -1,0 +1,3 @@
+list(APPEND area_sources
+  Badge.cpp
+)

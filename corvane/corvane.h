@@ -1,0 +1,10 @@
+#pragma once
+
+// The whole public API of Corvane.
+
+#include <corvane/controls/Badge.h>
+#include <corvane/types/CSSEnums.h>
+#include <corvane/types/CSSValues.h>
+#include <corvane/types/CSSVocabulary.h>
+#include <corvane/types/CorvaneCSS.h>
+#include <corvane/types/ImageSettings.h>

@@ -1,0 +1,60 @@
+#include <corvane/types/CorvaneCSS.h>
+
+#include <corvane/platform/ComponentLink.h>
+#include <corvane/platform/Control.h>
+#include <corvane/platform/Properties.h>
+
+namespace corvane {
+
+const TClassInfo& TCorvaneCSS::StaticClassInfo() {
+  using C = TCorvaneCSS;
+  // A form file carries a record as BeginNewRow, CSSClasses, DesignModeBreakpoint and
+  // VerticalAlign only; Values is rebuilt when CSSClasses is read.
+  static const TClassInfo info =
+      TClassInfoBuilder<C>("TCorvaneCSS", &TPersistent::StaticClassInfo())
+          .Property("BeginNewRow", &C::BeginNewRow, &C::SetBeginNewRow, TCorvaneBreakpoint::bpNever)
+          .Property("CSSClasses", &C::CSSClasses, &C::SetCSSClasses, std::string{})
+          .ReadOnly("Designer", &C::Designer)
+          .Property("DesignModeBreakpoint", &C::DesignModeBreakpoint, &C::SetDesignModeBreakpoint,
+                    std::string{})
+          .StoredWhen([](const C& record) { return record.OwnerIsDesigning(); })
+          .SubObject("Values", static_cast<TCorvaneCSSValues& (C::*)()>(&C::Values))
+          .Property("VerticalAlign", &C::VerticalAlign, &C::SetVerticalAlign,
+                    TCorvaneVerticalAlign::vaStretch)
+          .Build();
+  return info;
+}
+
+TCorvaneCSS::TCorvaneCSS(TControl* AOwner) : FOwner(AOwner) {}
+
+// The badge belongs to the owner control; destroying the link only forgets it.
+TCorvaneCSS::~TCorvaneCSS() = default;
+
+void TCorvaneCSS::DoChange() { FOnChange(this); }
+
+void TCorvaneCSS::SetBeginNewRow(TCorvaneBreakpoint Value) {
+  if (Value == FBeginNewRow) return;
+  FBeginNewRow = Value;
+  DoChange();
+}
+
+void TCorvaneCSS::SetVerticalAlign(TCorvaneVerticalAlign Value) {
+  if (Value == FVerticalAlign) return;
+  FVerticalAlign = Value;
+  DoChange();
+}
+
+void TCorvaneCSS::Assign(const TPersistent& Source) {
+  const auto* other = dynamic_cast<const TCorvaneCSS*>(&Source);
+  if (other == nullptr) return TPersistent::Assign(Source);
+  FBeginNewRow = other->FBeginNewRow;
+  FCSSClasses = other->FCSSClasses;
+  FVerticalAlign = other->FVerticalAlign;
+  FDesignModeBreakpoint = other->FDesignModeBreakpoint;
+  FValues.Assign(other->FValues);
+  DoChange();
+}
+
+bool TCorvaneCSS::OwnerIsDesigning() const { return FOwner != nullptr && FOwner->IsDesigning(); }
+
+} // namespace corvane

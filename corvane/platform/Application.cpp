@@ -1,6 +1,8 @@
 #include <corvane/platform/Application.h>
 
 #include <corvane/platform/Animation.h>
+#include <corvane/platform/Bitmap.h>
+#include <corvane/platform/EstimatedTextLayout.h>
 #include <corvane/platform/Timer.h>
 
 #include <algorithm>
@@ -13,7 +15,9 @@ TApplication& Application() {
 }
 
 TApplication::TApplication()
-    : clock_(std::make_unique<TSteadyClock>()), dialogs_(std::make_unique<TDialogService>()) {}
+    : clock_(std::make_unique<TSteadyClock>()), dialogs_(std::make_unique<TDialogService>()),
+      text_layouts_(std::make_unique<TEstimatedTextLayoutFactory>()),
+      bitmap_backend_(std::make_unique<TMissingBitmapBackend>()) {}
 
 TApplication::~TApplication() = default;
 
@@ -26,6 +30,16 @@ std::unique_ptr<TClock> TApplication::SetClock(std::unique_ptr<TClock> NewClock)
 std::unique_ptr<TDialogService> TApplication::SetDialogs(std::unique_ptr<TDialogService> Service) {
   std::swap(dialogs_, Service);
   return Service;
+}
+
+std::unique_ptr<TTextLayoutFactory> TApplication::SetTextLayouts(std::unique_ptr<TTextLayoutFactory> Factory) {
+  if (Factory) std::swap(text_layouts_, Factory);
+  return Factory;
+}
+
+std::unique_ptr<TBitmapBackend> TApplication::SetBitmapBackend(std::unique_ptr<TBitmapBackend> Backend) {
+  if (Backend) std::swap(bitmap_backend_, Backend);
+  return Backend;
 }
 
 void TApplication::RegisterTimer(TTimer* Timer) {

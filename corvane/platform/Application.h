@@ -17,6 +17,8 @@ namespace corvane {
 class TTimer;
 class TFloatAnimation;
 class TForm;
+class TTextLayoutFactory;
+class TBitmapBackend;
 
 class TApplication {
 public:
@@ -52,6 +54,13 @@ public:
   // Replaces the dialog service and returns the previous one.
   std::unique_ptr<TDialogService> SetDialogs(std::unique_ptr<TDialogService> Service);
 
+  // Text measurement and bitmap drawing and files. The defaults estimate text sizes and
+  // refuse bitmap work; corvane::UseRenderBackend() (corvane/render) installs Cairo and Pango.
+  [[nodiscard]] TTextLayoutFactory& TextLayouts() const { return *text_layouts_; }
+  std::unique_ptr<TTextLayoutFactory> SetTextLayouts(std::unique_ptr<TTextLayoutFactory> Factory);
+  [[nodiscard]] TBitmapBackend& BitmapBackend() const { return *bitmap_backend_; }
+  std::unique_ptr<TBitmapBackend> SetBitmapBackend(std::unique_ptr<TBitmapBackend> Backend);
+
   [[nodiscard]] TForm* ActiveForm() const { return active_form_; }
   void SetActiveForm(TForm* Form) { active_form_ = Form; }
   [[nodiscard]] TForm* MainForm() const { return main_form_; }
@@ -65,6 +74,8 @@ private:
 
   std::unique_ptr<TClock> clock_;
   std::unique_ptr<TDialogService> dialogs_;
+  std::unique_ptr<TTextLayoutFactory> text_layouts_;
+  std::unique_ptr<TBitmapBackend> bitmap_backend_;
   TMessageManager messages_;
   std::vector<TTimer*> timers_;
   std::vector<TFloatAnimation*> animations_;

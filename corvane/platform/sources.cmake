@@ -18,4 +18,10 @@ list(APPEND area_sources
   TabControl.cpp
   Text.cpp
   Timer.cpp
+  Bitmap.cpp
+  Brush.cpp
+  Canvas.cpp
+  EstimatedTextLayout.cpp
+  Font.cpp
+  TextLayout.cpp
 )

@@ -3,6 +3,8 @@
 // The whole public API of Corvane.
 
 #include <corvane/controls/Badge.h>
+#include <corvane/theme/ColorMath.h>
+#include <corvane/theme/StyleController.h>
 #include <corvane/types/CSSEnums.h>
 #include <corvane/types/CSSValues.h>
 #include <corvane/types/CSSVocabulary.h>

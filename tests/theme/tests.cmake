@@ -1,0 +1,5 @@
+corvane_add_test_suite(theme
+  theme/EffectiveColorsTest.cpp
+  theme/NotificationTest.cpp
+  theme/ColorSetsTest.cpp
+)

@@ -38,12 +38,25 @@ public:
 
   void Assign(const TPersistent& Source) override;
 
+  // The owning control's change hook: a plain function pointer, so that every control's
+  // margins and padding do not each carry an allocated event.
+  using TChangeHook = void (*)(void* Context);
+  void SetChangeHook(void* Context, TChangeHook Hook) {
+    hook_context_ = Context;
+    hook_ = Hook;
+  }
+
 private:
-  void Changed() { on_change_(this); }
+  void Changed() {
+    if (hook_ != nullptr) hook_(hook_context_);
+    on_change_(this);
+  }
 
   TRectF rect_;
   TRectF default_;
   TNotifyEvent on_change_;
+  void* hook_context_ = nullptr;
+  TChangeHook hook_ = nullptr;
 };
 
 } // namespace corvane

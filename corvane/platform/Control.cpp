@@ -79,8 +79,8 @@ const TClassInfo& TControl::StaticClassInfo() {
 }
 
 TControl::TControl(TComponent* AOwner) : TFmxObject(AOwner) {
-  margins_.SetOnChange(TNotifyEvent(this, &TControl::MarginsChanged));
-  padding_.SetOnChange(TNotifyEvent(this, &TControl::PaddingChanged));
+  margins_.SetChangeHook(this, [](void* self) { static_cast<TControl*>(self)->MarginsChanged(); });
+  padding_.SetChangeHook(this, [](void* self) { static_cast<TControl*>(self)->PaddingChanged(); });
 }
 
 TControl::~TControl() { BeforeDestruction(); }
@@ -124,11 +124,11 @@ void TControl::SizeChanged() {
 
 void TControl::Resize() { on_resize_(this); }
 
-void TControl::MarginsChanged(TObject*) {
+void TControl::MarginsChanged() {
   if (align_ != TAlignLayout::None) RequestParentRealign();
 }
 
-void TControl::PaddingChanged(TObject*) { Realign(); }
+void TControl::PaddingChanged() { Realign(); }
 
 // ---- Docking ----
 

@@ -264,8 +264,8 @@ private:
   friend class TPosition;
   friend class TControlSize;
 
-  void MarginsChanged(TObject* Sender);
-  void PaddingChanged(TObject* Sender);
+  void MarginsChanged();
+  void PaddingChanged();
   // Asks the parent to realign when this control is docked.
   void RequestParentRealign();
   void SizeChanged();

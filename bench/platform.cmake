@@ -1,0 +1,1 @@
+corvane_add_benchmark(bench_platform platform/TreeBench.cpp)

@@ -1,0 +1,56 @@
+#pragma once
+
+// Per-child bookkeeping of a layout container, kept in the child's typed data slot
+// (EnsureData<TCorvaneControlData>()), beside any style-class record kept for the child.
+// Also the layout-index helpers that every control's LayoutIndex property goes through, and
+// the lookup of a control's record without side effects.
+
+#include <corvane/platform/Object.h>
+
+#include <cstdint>
+#include <string>
+
+namespace corvane {
+
+class TControl;
+class TCorvaneCSS;
+
+class TCorvaneControlData : public TObject {
+  CORVANE_CLASS(TCorvaneControlData)
+public:
+  TCorvaneControlData() = default;
+
+  // The child's vertical-alignment word ("align-top", "align-bottom", ...), written when its
+  // classes are applied and read by the pass.
+  std::string ExtraStr;
+  // Negative means none.
+  std::int32_t LayoutIndex = -1;
+  // The last viewport-height class applied to the child, and the child's position and
+  // height right after it; -1 when none since the container's last resize.
+  std::int32_t LastVHPercentage = -1;
+  float LastVHPosition = -1.0F;
+  float LastVHHeight = -1.0F;
+
+  void ResetViewportMemory() {
+    LastVHPercentage = -1;
+    LastVHPosition = -1.0F;
+    LastVHHeight = -1.0F;
+  }
+};
+
+// The index stored for Control, -1 when it has none, is being destroyed, or sits in a
+// container without taking part in its layout (hidden, designer object).
+int GetControlLayoutIndex(const TControl* Control);
+// Stores an index; inside a container the container's rules apply (negative values are
+// refused; in design mode the siblings shift and the container lays out again).
+void SetControlLayoutIndex(TControl* Control, int Value);
+// The child's vertical-alignment word; empty when it has no data.
+std::string GetControlExtraStr(const TControl* Control);
+void SetControlExtraStr(TControl* Control, const std::string& Value);
+
+// The record of Control without creating or hooking anything: the record it publishes as
+// its CorvaneCSS property, else the record a container keeps for it in its TCorvaneCSS data
+// slot, else nullptr.
+TCorvaneCSS* FindControlCSS(const TControl* Control);
+
+} // namespace corvane

@@ -1,0 +1,421 @@
+#pragma once
+
+// TCorvaneLayout: the responsive grid container. Children say through class strings such as
+// "col-12 col-md-6 m-1" how many of GridColumns columns they take at each breakpoint; the
+// container places them in rows, sizes them and keeps their tab order and layout indices.
+//
+// One class, split by concern over several source files. Sections of this header:
+//   1. Types of the unit
+//   2. Construction, destruction, published properties     LayoutModel.cpp
+//   3. Update cycle, guard predicates, ValidControls         LayoutModel.cpp
+//   4. Style controller link                                 LayoutModel.cpp
+//   5. Breakpoints and column spans                          Breakpoints.cpp
+//   6. Layout indices, ordering, tab order, snap-to-grid     LayoutIndices.cpp
+//   7. Framework events                                      FrameworkEvents.cpp
+//   8. The layout timer                                      LayoutTimer.cpp
+//   9. Auto height and parent communication                  AutoHeight.cpp
+//  10. Admission of children and designer guards             Admission.cpp
+//  11. Painting, indicators, highlighting, interaction       Interaction.cpp
+//  12. Grid pass, class application, child heights, height classes, row finishing
+//                                                            GridPass*.cpp, ClassApplication*.cpp,
+//                                                            ChildHeights.cpp, HeightClasses.cpp,
+//                                                            RowFinishing.cpp
+//
+// Guard flags (FUpdating, FResizing, FMouseInteracting, FRefreshingLayout,
+// FPerformingGridLayout) decide which requests for a pass run; each is raised for one
+// operation and lowered on every way out (TFlagGuard / TFlagRestore).
+
+#include <corvane/platform/AlphaColor.h>
+#include <corvane/platform/Event.h>
+#include <corvane/platform/Geometry.h>
+#include <corvane/platform/Properties.h>
+#include <corvane/platform/Shapes.h>
+#include <corvane/types/CSSEnums.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace corvane {
+
+class TControl;
+class TCorvaneCSS;
+class TCorvaneStyleController;
+class TPopupMenu;
+class TTimer;
+class THitTestManager;
+
+// ---- 1. Types of the unit ----
+
+// What a press on the container does.
+enum class TBehaviour : std::uint8_t {
+  bhLayout, // a plain layout: a press on a child goes to that child
+  bhButton, // the whole container is one button with hover and pressed colours
+};
+
+template <>
+struct TEnumNames<TBehaviour> {
+  static constexpr std::string_view Values[] = {"bhLayout", "bhButton"};
+};
+
+// Sender is the container, NewHeight its content bottom (without the bottom padding).
+using TAutoHeightEvent = TEvent<TObject*, float>;
+
+class TCorvaneLayout : public TRectangle {
+  CORVANE_CLASS(TCorvaneLayout)
+public:
+  // ---- 2. Construction, destruction, published properties (LayoutModel.cpp) ----
+
+  explicit TCorvaneLayout(TComponent* AOwner);
+  ~TCorvaneLayout() override;
+  // Runs the construction hooks with FInAfterConstruction raised; called once by the
+  // constructor, after every field holds its initial value.
+  void AfterConstruction();
+
+  [[nodiscard]] int GridColumns() const { return FGridColumns; }
+  void SetGridColumns(int Value);
+  [[nodiscard]] float GutterWidth() const { return FGutterWidth; }
+  void SetGutterWidth(float Value);
+  [[nodiscard]] float SpacingUnit() const { return FSpacingUnit; }
+  void SetSpacingUnit(float Value) { FSpacingUnit = Value; }
+  [[nodiscard]] float RowSpacing() const { return FRowSpacing; }
+  void SetRowSpacing(float Value) { FRowSpacing = Value; }
+  [[nodiscard]] bool EqualRowHeights() const { return FEqualRowHeights; }
+  void SetEqualRowHeights(bool Value);
+  [[nodiscard]] bool AutoHeight() const { return FAutoHeight; }
+  void SetAutoHeight(bool Value);
+  // Streamed, not read: the design-time breakpoint indicator is always painted.
+  [[nodiscard]] bool ShowBreakpointIndicator() const { return FShowBreakpointIndicator; }
+  void SetShowBreakpointIndicator(bool Value) { FShowBreakpointIndicator = Value; }
+  [[nodiscard]] bool ShowLayoutIndicators() const { return FShowLayoutIndicators; }
+  void SetShowLayoutIndicators(bool Value);
+  // Set False by SuspendLayout and True by ResumeLayout; nothing else reads it.
+  [[nodiscard]] bool AllowDesignerResize() const { return FAllowDesignerResize; }
+  void SetAllowDesignerResize(bool Value) { FAllowDesignerResize = Value; }
+  [[nodiscard]] float MaxWidth() const { return FMaxWidth; }
+  void SetMaxWidth(float Value);
+  [[nodiscard]] bool RestrictToCorvane() const { return FRestrictToCorvane; }
+  void SetRestrictToCorvane(bool Value) { FRestrictToCorvane = Value; }
+  [[nodiscard]] bool AutoSnapToGrid() const { return FAutoSnapToGrid; }
+  void SetAutoSnapToGrid(bool Value) { FAutoSnapToGrid = Value; }
+  [[nodiscard]] int DefaultColumnsXS() const { return FDefaultColumnsXS; }
+  void SetDefaultColumnsXS(int Value) { FDefaultColumnsXS = Value; }
+  [[nodiscard]] int DefaultColumnsSM() const { return FDefaultColumnsSM; }
+  void SetDefaultColumnsSM(int Value) { FDefaultColumnsSM = Value; }
+  [[nodiscard]] int DefaultColumnsMD() const { return FDefaultColumnsMD; }
+  void SetDefaultColumnsMD(int Value) { FDefaultColumnsMD = Value; }
+  [[nodiscard]] int DefaultColumnsLG() const { return FDefaultColumnsLG; }
+  void SetDefaultColumnsLG(int Value) { FDefaultColumnsLG = Value; }
+  [[nodiscard]] int DefaultColumnsXL() const { return FDefaultColumnsXL; }
+  void SetDefaultColumnsXL(int Value) { FDefaultColumnsXL = Value; }
+  // Read-only text such as "MD (800px) - Tablet/Small Desktop" (Breakpoints.cpp).
+  [[nodiscard]] std::string CurrentBreakpointInfo() const;
+  // The container's own record; only its padding classes act on the container itself.
+  TCorvaneCSS& CorvaneCSS() { return *FCorvaneCSS; }
+  [[nodiscard]] const TCorvaneCSS& CorvaneCSS() const { return *FCorvaneCSS; }
+  void SetCorvaneCSS(const TCorvaneCSS& Value);
+  [[nodiscard]] bool AdjustForVirtualKeyboard() const { return FAdjustForVirtualKeyboard; }
+  void SetAdjustForVirtualKeyboard(bool Value) { FAdjustForVirtualKeyboard = Value; }
+  [[nodiscard]] TAlphaColor HoverColor() const { return FHoverColor; }
+  void SetHoverColor(TAlphaColor Value) { FHoverColor = Value; }
+  [[nodiscard]] TAlphaColor ClickedColor() const { return FClickedColor; }
+  void SetClickedColor(TAlphaColor Value) { FClickedColor = Value; }
+  [[nodiscard]] TAlphaColor EvenRowColour() const { return FEvenRowColour; }
+  void SetEvenRowColour(TAlphaColor Value) { FEvenRowColour = Value; }
+  [[nodiscard]] TAlphaColor OddRowColour() const { return FOddRowColour; }
+  void SetOddRowColour(TAlphaColor Value) { FOddRowColour = Value; }
+  [[nodiscard]] TBehaviour Behaviour() const { return FBehaviour; }
+  void SetBehaviour(TBehaviour Value);
+  [[nodiscard]] int MinimumControlWidth() const { return FMinimumControlWidth; }
+  void SetMinimumControlWidth(int Value);
+  [[nodiscard]] float DefaultControlHeight() const { return FDefaultControlHeight; }
+  void SetDefaultControlHeight(float Value);
+  [[nodiscard]] bool ForceDefaultHeight() const { return FForceDefaultHeight; }
+  void SetForceDefaultHeight(bool Value) { FForceDefaultHeight = Value; }
+  // The container's own index among the children of an enclosing container.
+  [[nodiscard]] int LayoutIndex() const;
+  void SetLayoutIndex(int Value);
+  [[nodiscard]] bool SetParentHeight() const { return FSetParentHeight; }
+  void SetSetParentHeight(bool Value) { FSetParentHeight = Value; }
+  [[nodiscard]] float OffsetTop() const { return FOffsetTop; }
+  void SetOffsetTop(float Value);
+  [[nodiscard]] float OffsetBottom() const { return FOffsetBottom; }
+  void SetOffsetBottom(float Value);
+  // Not owned; the container subscribes to it and forgets it when it is destroyed.
+  [[nodiscard]] TCorvaneStyleController* StyleController() const { return FStyleController; }
+  void SetStyleController(TCorvaneStyleController* Value);
+  [[nodiscard]] TAutoHeightEvent OnAutoHeight() const { return FOnAutoHeight; }
+  void SetOnAutoHeight(TAutoHeightEvent Value) { FOnAutoHeight = std::move(Value); }
+  [[nodiscard]] TNotifyEvent OnStyleChanged() const { return FOnStyleChanged; }
+  void SetOnStyleChanged(TNotifyEvent Value) { FOnStyleChanged = std::move(Value); }
+
+  // ---- 3. Update cycle, guard predicates, ValidControls (LayoutModel.cpp) ----
+
+  // Repaints the container and its parent; no pass.
+  void Redraw();
+  // Applies every visible owned child's classes; no pass.
+  void UpdateLayout();
+  // The general request to lay everything out again, subject to the guard flags.
+  void RefreshLayout();
+  // Applies classes and runs a pass whatever the blocking flags say.
+  void ForceRefresh();
+  // Ends a suspension and runs one pass.
+  void ApplyLayoutOnce();
+  // Applies MaxWidth only; never moves children.
+  void UpdateLayoutSafe();
+  // Suspension does not nest: one ResumeLayout ends any number of SuspendLayout calls.
+  void SuspendLayout();
+  void ResumeLayout();
+  [[nodiscard]] bool IsLayoutOperationSafe() const;
+  void DisableResizeHandling();
+  void EnableResizeHandling();
+  void InvalidateControlsCache() { FValidControlsCacheValid = false; }
+  void ApplyDefaultHeightToAllControls();
+  // Why RefreshLayout would stop at its blocking-flag step, for diagnostics.
+  [[nodiscard]] std::string GetRefreshBlockingReason() const;
+  // OnChange of the container's own record and of every child record it looks up.
+  void HandleChildCSSChange(TObject* Sender);
+  // The children the pass lays out, in layout order (cached between structural changes).
+  [[nodiscard]] std::vector<TControl*> ValidControls();
+  // Shrinks the container to MaxWidth and centres it in its parent.
+  void ApplyMaxWidth();
+
+  // Test and diagnostics access to the guard flags and the pending-pass mark.
+  [[nodiscard]] bool IsUpdatingLayout() const { return FUpdating; }
+  [[nodiscard]] bool IsResizingLayout() const { return FResizing; }
+  [[nodiscard]] bool IsMouseInteracting() const { return FMouseInteracting; }
+  [[nodiscard]] bool HasRecentMouseInteraction() const { return FRecentMouseInteraction; }
+  [[nodiscard]] bool IsRefreshingLayout() const { return FRefreshingLayout; }
+  [[nodiscard]] bool IsPerformingGridLayout() const { return FPerformingGridLayout; }
+  [[nodiscard]] bool IsLayoutUpdatePending() const { return FPendingLayoutUpdate; }
+  [[nodiscard]] bool AreLayoutIndicesCorrupted() const { return FLayoutIndicesCorrupted; }
+  [[nodiscard]] bool IsInitialLoadComplete() const { return FInitialLoadComplete; }
+  [[nodiscard]] TTimer& LayoutTimer() const { return *FLayoutTimer; }
+  // How many passes got past their guards since construction.
+  [[nodiscard]] std::uint64_t GridLayoutCount() const { return FGridLayoutCount; }
+
+  // ---- 4. Style controller link (LayoutModel.cpp) ----
+
+  // Subscribed to the style controller: takes the layout colours and fires OnStyleChanged.
+  void StyleControllerChanged(TObject* Sender);
+
+  // ---- 5. Breakpoints and column spans (Breakpoints.cpp) ----
+
+  [[nodiscard]] std::string GetCurrentBreakpoint() const;
+  [[nodiscard]] bool IsBreakpointAtLeast(std::string_view Breakpoint, std::string_view Current) const;
+  // True when the current breakpoint is Breakpoint or a smaller one (BeginNewRow).
+  [[nodiscard]] bool IsAtOrBelowBreakpoint(TCorvaneBreakpoint Breakpoint) const;
+  // The span of a class string at the current breakpoint: 1..GridColumns, -1 for "col-auto",
+  // 12 when no column class applies.
+  [[nodiscard]] int GetColumnSpan(std::string_view Classes) const;
+  [[nodiscard]] float GetResponsiveGutter() const;
+  // Design time: every record of the form follows the container's breakpoint.
+  void UpdateDesignModeBreakpoints();
+
+  // ---- 6. Layout indices, ordering, tab order, snap-to-grid (LayoutIndices.cpp) ----
+
+  // Renumbers the managed children by child order.
+  void RebuildLayoutIndices();
+  void UpdateTabOrder();
+  void ForceChildrenReorder();
+  void ReorderControlToIndex(TControl* Control, int NewIndex);
+  [[nodiscard]] std::string GetLayoutIndexDebugInfo() const;
+  void AssignLayoutIndex(TControl* Control);
+  void FillMissingLayoutIndices();
+  void RemoveLayoutIndexGaps();
+  // Tab orders follow the visual order: rows (Y within 5 px) top to bottom, then X.
+  void SetSequentialTabOrder();
+  // Provisional placement of a newly added child; the next pass places it for good.
+  void SnapToGrid(TControl* Control);
+
+  // ---- 9. Auto height and parent communication (AutoHeight.cpp) ----
+
+  void RecalculateAutoHeight();
+  void SetChildControlHeight(TControl* Control, float RequestedHeight);
+  void ClearChildControlHeight(TControl* Control);
+  [[nodiscard]] float GetChildControlHeight(TControl* Control) const;
+  void CommunicateHeightToParent();
+  void ForceAutoHeightRecalculation();
+
+  // ---- 10. Admission of children and designer guards (Admission.cpp) ----
+
+  [[nodiscard]] bool IsDesignerActivelyResizing() const;
+  void ResetDesignerProtection();
+  void UpdateDesignerActivity();
+  void ApplyDesignModeBreakpointWidth(const std::string& Breakpoint);
+  void TestVisibilityCheck();
+  // Owned by the container, visible, not being destroyed, not a floating badge.
+  [[nodiscard]] bool IsOwnedChild(const TControl* Control) const;
+  // Takes part in layout, indices and auto height: visible, alive, not a designer object.
+  [[nodiscard]] static bool IsLayoutChild(const TControl* Control);
+  [[nodiscard]] static bool IsDesignerObject(const TComponent* Object);
+
+  // ---- 11. Painting, indicators, highlighting, interaction (Interaction.cpp) ----
+
+  void UpdateLayoutIndicators();
+  void HighlightControl(TControl* Control);
+  void ClearHighlight();
+  void SuspendHighlighting();
+  void ResumeHighlighting();
+  void RefreshHeightClasses();
+  void ApplyHeightClassesToControl(TControl* Control, const std::string& HeightClasses);
+  void MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) override;
+  void Tap(const TPointF& Point) override;
+
+  // ---- 12. Grid pass, class application, child heights, height classes, row finishing (owned by the pass files) ----
+  // Declarations of this section are maintained by the grid pass's author; add the pass's
+  // private steps (LookupControlCSS, ApplyClassString, ApplySpacingClasses, FinishRow,
+  // ApplyHeightClassTokens, ...) here. Until the pass files land, the library does not link
+  // the functions of this section: nothing in the other sections stubs them.
+
+  // Places the managed children; does nothing while a pass runs, while FUpdating is set or
+  // without children.
+  void PerformGridLayout();
+  void ApplyCorvaneToControl(TControl* Control);
+  void ApplyDefaultCSSClasses(TControl* Control, bool ForceOverride);
+  void EnsureLayoutControlledButtons();
+  // The record of a child (created and kept for a child without a CorvaneCSS property), or
+  // nullptr; its OnChange then points to HandleChildCSSChange.
+  TCorvaneCSS* GetControlCorvaneCSS(TControl* Control);
+  // Finds the container of Control (Parent, else ParentControl) and asks it; nullptr
+  // outside any container.
+  static TCorvaneCSS* GetCorvaneCSSForControl(TControl* Control);
+  // Applies the padding classes of the container's own record to the container.
+  void ApplyOwnPaddingClasses();
+  // The natural height of a child (requests, defaults, kinds, classes).
+  float ResolveChildHeight(TControl* Control);
+  [[nodiscard]] int GetDefaultLargeSpan(const TControl* Control) const;
+
+protected:
+  // ---- 7. Framework events (FrameworkEvents.cpp) ----
+  void Loaded() override;
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+  void DoRootChanged() override;
+  void DoAddObject(TFmxObject* AObject) override;
+  void DoInsertObject(int AIndex, TFmxObject* AObject) override;
+  void DoRemoveObject(TFmxObject* AObject) override;
+  void DoRealign() override;
+  void Resize() override;
+  void Paint(TCanvas& Canvas) override;
+  void DetachBeforeDestruction() override;
+
+public:
+  // Installed as OnResized of each managed child at run time.
+  void ChildResized(TObject* Sender);
+  // A TCorvaneEdit whose height strays from its resolved height by more than 1 gets it back.
+  void CorrectEditHeight(TControl* Control);
+  // Notices children that were hidden or shown since the last look and refreshes.
+  void CheckChildVisibility();
+
+  // ---- 8. The layout timer (LayoutTimer.cpp) ----
+  void LayoutTimerTick(TObject* Sender);
+  void MouseInteractionEnded(TObject* Sender);
+  void RecentInteractionEnded(TObject* Sender);
+  void IndicesSettled(TObject* Sender);
+
+private:
+  // Helpers of the sections above, in their files.
+  void StartChildSetUp(TControl* Child);                // FrameworkEvents.cpp
+  void AfterChildAdded(TControl* Child);                // FrameworkEvents.cpp
+  void AfterChildRemoved(TControl* Child);              // FrameworkEvents.cpp
+  void TakeOverButtonHeight(TControl* Button, bool OnlyWhenDiffering); // FrameworkEvents.cpp
+  void ApplyClassesOfChildren();                        // FrameworkEvents.cpp
+  void FreeIndicatorBadgesOfChildren();                 // FrameworkEvents.cpp
+  [[nodiscard]] bool ImposesDefaultHeight() const {
+    return FForceDefaultHeight || FDefaultControlHeight != 32.0F;
+  }
+  [[nodiscard]] bool HasRefreshingAncestor() const;     // LayoutModel.cpp
+  void InvalidateSelfAndParent();                       // LayoutModel.cpp
+  void DetachChildHandlers();                           // LayoutModel.cpp
+  void ArmTimer(TNotifyEvent Handler, int Interval);    // LayoutTimer.cpp
+  [[nodiscard]] float ContentBottom(bool FromValidControls); // AutoHeight.cpp
+  void PerformAutoHeightStep();                         // AutoHeight.cpp, run by the pass
+  void CheckCompatibility(TControl* Control) const;     // Admission.cpp
+  [[nodiscard]] bool IsCompatibleControl(const TControl* Control) const; // Admission.cpp
+  [[nodiscard]] static bool HasCorvaneCSS(const TControl* Control);      // Admission.cpp
+  [[nodiscard]] static std::uint32_t MillisecondCounter();               // Admission.cpp
+
+  // State, in the order of the container's description. All flags start False.
+  std::unordered_map<std::string, float> FBreakpoints;
+  bool FUpdating = false;
+  bool FResizing = false;
+  bool FMouseInteracting = false;
+  bool FRecentMouseInteraction = false;
+  bool FCheckingVisibility = false;
+  std::unordered_map<TControl*, bool> FControlVisibility;
+  std::unordered_map<TControl*, float> FControlHeightRequests;
+  std::vector<TControl*> FLayoutControlledButtons;
+  // Membership is all the pass asks of the pull lists, for every child of every pass.
+  std::unordered_set<TControl*> FPullLeftControls;
+  std::unordered_set<TControl*> FPullRightControls;
+  std::unique_ptr<TTimer> FLayoutTimer;
+  bool FPendingLayoutUpdate = false;
+  bool FLayoutIndicesCorrupted = false;
+  bool FIsRemovingControl = false;
+  bool FPerformingGridLayout = false;
+  bool FRefreshingLayout = false;
+  std::vector<TControl*> FValidControlsCache;
+  bool FValidControlsCacheValid = false;
+  std::unordered_map<TControl*, TCorvaneCSS*> FCSSLookupCache;
+  std::unordered_map<std::string, std::vector<std::string>> FSplitCSSCache;
+  std::uint32_t FDesignerActiveTime = 0;
+  bool FInitialLoadComplete = false;
+  bool FInAfterConstruction = false;
+  bool FHitTestsSaved = false;
+  TControl* FHighlightedControl = nullptr;
+  TRectangle* FHighlightOverlay = nullptr; // a child of the container while it exists
+  bool FHighlightingSuspended = false;
+  int FNextGridColumn = 0;
+  int FNextGridRow = 0;
+  TPopupMenu* FContextMenu = nullptr; // owned as a component; design mode only
+  float FOriginalFormWidth = 0;
+  int FVKMessageID = 0;
+  float FOriginalParentBottomMargin = 0;
+  TControl* FVKParentControl = nullptr;
+  TAlphaColor FStandardColor = 0;
+  std::vector<TRectF> FRowRects;
+  std::unique_ptr<THitTestManager> HTManager;
+  float FLastFormWidth = 0;
+  std::uint64_t FGridLayoutCount = 0;
+
+  // Published properties.
+  int FGridColumns = 12;
+  float FGutterWidth = 30;
+  float FSpacingUnit = 4;
+  float FRowSpacing = 8;
+  bool FEqualRowHeights = true;
+  bool FAutoHeight = false;
+  bool FShowBreakpointIndicator = true;
+  bool FShowLayoutIndicators = false;
+  bool FAllowDesignerResize = true;
+  float FMaxWidth = 0;
+  bool FRestrictToCorvane = true;
+  bool FAutoSnapToGrid = true;
+  int FDefaultColumnsXS = 12;
+  int FDefaultColumnsSM = 12;
+  int FDefaultColumnsMD = 6;
+  int FDefaultColumnsLG = 4;
+  int FDefaultColumnsXL = 3;
+  std::unique_ptr<TCorvaneCSS> FCorvaneCSS;
+  bool FAdjustForVirtualKeyboard = false;
+  TAlphaColor FHoverColor = 0;
+  TAlphaColor FClickedColor = 0;
+  TAlphaColor FEvenRowColour = 0;
+  TAlphaColor FOddRowColour = 0;
+  TBehaviour FBehaviour = TBehaviour::bhLayout;
+  int FMinimumControlWidth = 30;
+  float FDefaultControlHeight = 32;
+  bool FForceDefaultHeight = false;
+  bool FSetParentHeight = false;
+  float FOffsetTop = 0;
+  float FOffsetBottom = 0;
+  TCorvaneStyleController* FStyleController = nullptr;
+  TAutoHeightEvent FOnAutoHeight;
+  TNotifyEvent FOnStyleChanged;
+};
+
+} // namespace corvane

@@ -195,7 +195,7 @@ public:
   [[nodiscard]] bool AreLayoutIndicesCorrupted() const { return FLayoutIndicesCorrupted; }
   [[nodiscard]] bool IsInitialLoadComplete() const { return FInitialLoadComplete; }
   [[nodiscard]] TTimer& LayoutTimer() const { return *FLayoutTimer; }
-  // How many passes got past their guards since construction.
+  // How many passes got past their guards since construction (counted by the pass).
   [[nodiscard]] std::uint64_t GridLayoutCount() const { return FGridLayoutCount; }
 
   // ---- 4. Style controller link (LayoutModel.cpp) ----
@@ -227,7 +227,9 @@ public:
   void AssignLayoutIndex(TControl* Control);
   void FillMissingLayoutIndices();
   void RemoveLayoutIndexGaps();
-  // Tab orders follow the visual order: rows (Y within 5 px) top to bottom, then X.
+  // Tab orders follow the visual order: rows (Y within 5 px) top to bottom, then X. Costs a
+  // sort of the children (n log n); a pass that would call it per row should call it where
+  // the last call would take effect instead.
   void SetSequentialTabOrder();
   // Provisional placement of a newly added child; the next pass places it for good.
   void SnapToGrid(TControl* Control);
@@ -263,6 +265,9 @@ public:
   void ResumeHighlighting();
   void RefreshHeightClasses();
   void ApplyHeightClassesToControl(TControl* Control, const std::string& HeightClasses);
+  // The container's own OnMouseEnter and OnMouseLeave until an application replaces them.
+  void LayoutMouseEnter(TObject* Sender);
+  void LayoutMouseLeave(TObject* Sender);
   void MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) override;
   void Tap(const TPointF& Point) override;
 
@@ -271,6 +276,11 @@ public:
   // private steps (LookupControlCSS, ApplyClassString, ApplySpacingClasses, FinishRow,
   // ApplyHeightClassTokens, ...) here. Until the pass files land, the library does not link
   // the functions of this section: nothing in the other sections stubs them.
+  // A record kept for a child without a CorvaneCSS property lives in the child's TCorvaneCSS
+  // data slot (SetData(std::make_unique<TCorvaneCSS>(child))), where FindControlCSS
+  // (ControlData.h) finds it without side effects; the container uses that to unhook records.
+  // SetSequentialTabOrder (section 6) sorts every child: see the note there before calling it
+  // once per row. The pass counts itself in FGridLayoutCount once past its guards (step 0).
 
   // Places the managed children; does nothing while a pass runs, while FUpdating is set or
   // without children.
@@ -289,11 +299,88 @@ public:
   // The natural height of a child (requests, defaults, kinds, classes).
   float ResolveChildHeight(TControl* Control);
   [[nodiscard]] int GetDefaultLargeSpan(const TControl* Control) const;
+  // The height tokens of a token list applied to one child: h-N, h-Npx, vh-N, "h-auto",
+  // "min-vh-100", "mh-100" (HeightClasses.cpp).
+  void ApplyHeightClassTokens(TControl* Control, const std::vector<std::string>& Tokens);
 
-protected:
+private:
+  // Working state of one pass and of the child it is placing (GridPassState.h).
+  struct TGridPassState;
+  struct TGridChildPlacement;
+  struct TVerticalMarginSteps {
+    float Top = 0;
+    float Bottom = 0;
+  };
+
+  // Grid pass, one function per step (GridPass.cpp, GridPassRows.cpp).
+  void PrepareGridPass();
+  void ApplyPassHeightClasses(const std::vector<TControl*>& Children);
+  void PlaceGridChild(TGridPassState& State, std::size_t Index);
+  bool ReadGridChildPlacement(TGridPassState& State, TControl* Control, TGridChildPlacement& Placement);
+  [[nodiscard]] int EstimateAutomaticSpan(const TGridPassState& State, const std::string& CSS);
+  void BreakGridRow(TGridPassState& State);
+  float CollapsedRowGap(const TGridPassState& State, float& BottomMargin);
+  float GridCellWidth(TGridPassState& State, TControl* Control, TGridChildPlacement& Placement);
+  void SizeGridChild(TControl* Control, const TGridChildPlacement& Placement, float CellWidth);
+  void UpdateRichTextChild(TControl* Control, TCorvaneCSS* Record);
+  void PositionGridChild(TGridPassState& State, TControl* Control, const TGridChildPlacement& Placement);
+  void PullGridChildLeft(TGridPassState& State, TControl* Control);
+  void PullGridChildRight(const TGridPassState& State, TControl* Control);
+  void FinishLastGridRow(TGridPassState& State);
+  void AddRowRect(float Top, float Bottom);
+  void StackBottomAlignedChildren();
+  void PlaceTopAlignedChildren();
+  void FinishGridPass();
+  void SubscribeToChildResize(TControl* Control);
+  // The record of a child, looked up once per pass.
+  TCorvaneCSS* CachedControlCSS(TControl* Control);
+  // The blank-separated pieces of a class string, cached per pass. The reference is valid
+  // until the next call (the cache is emptied when it holds 200 entries).
+  const std::vector<std::string>& GetSplitClasses(const std::string& Classes);
+  // Runs the tab-order sort owed by the rows finished so far (see FinishRow).
+  void SettleSequentialTabOrder();
+
+  // Class application (ClassApplication.cpp, ClassApplicationSpacing.cpp).
+  TCorvaneCSS* LookupControlCSS(TControl* Control);
+  void ApplyClassString(TControl* Control, std::string_view Classes);
+  void ApplySpacingClasses(TControl* Control, const std::vector<std::string>& Tokens);
+  void ApplyTextAndAlignClasses(TControl* Control, const std::vector<std::string>& Tokens);
+  void ApplyPullClasses(TControl* Control, const std::vector<std::string>& Tokens);
+  void ApplyWidthLimits(TControl* Control, const std::vector<std::string>& Tokens);
+  void ApplyAutoMargins();
+  // Width and height of the child's parent control, else of the container.
+  [[nodiscard]] TSizeF ReferenceSize(const TControl* Control) const;
+  const TNotifyEvent& ChildCSSChangeEvent();
+  const TNotifyEvent& ChildResizedEvent();
+
+  // Height classes (HeightClasses.cpp).
+  void SetControlHeightSafe(TControl* Control, float Height);
+  [[nodiscard]] TVerticalMarginSteps GetVerticalMarginSteps(const std::vector<std::string>& Tokens) const;
+  [[nodiscard]] float GetViewportSpace(TControl* Control) const;
+  void ApplyViewportHeight(TControl* Control, int Percent);
+  [[nodiscard]] float ParentInnerHeight(const TControl* Control) const;
+  void ApplyPercentHeight(TControl* Control, int Percent, const std::vector<std::string>& Tokens, float Inner);
+
+  // Row finishing (RowFinishing.cpp).
+  float FinishRow(const std::vector<TControl*>& Row, float RowTop, float RowHeight);
+  float GetVerticalPosition(TControl* Control, float RowTop, float RowHeight);
+  void SetNaturalRowHeight(TControl* Control);
+  void PlaceRowChild(TControl* Control, float RowTop, float RowHeight);
+  void EqualiseRowChild(TControl* Control, float RowHeight);
+  void EqualiseRowLabel(TControl* Control, const std::vector<TControl*>& Row, float RowHeight);
+
+  // Built once: binding a method allocates, and the pass hands these to every child.
+  TNotifyEvent FChildCSSChangeEvent;
+  TNotifyEvent FChildResizedEvent;
+  // Set by each finished row: the tab order follows positions, and only the last sort of a
+  // pass (or one that a pull-left test needs in between) can be observed.
+  bool FSequentialTabOrderOwed = false;
+
   // ---- 7. Framework events (FrameworkEvents.cpp) ----
   void Loaded() override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
+
+protected:
   void DoRootChanged() override;
   void DoAddObject(TFmxObject* AObject) override;
   void DoInsertObject(int AIndex, TFmxObject* AObject) override;
@@ -319,6 +406,12 @@ public:
 
 private:
   // Helpers of the sections above, in their files.
+  // Every pass the container starts itself goes through here: the realigns that the
+  // children's resizes ask for while the pass runs are owed and run once at its end, and a
+  // refresh they ask for runs once, still seeing the pass as running.
+  void RunGridPass();                                   // FrameworkEvents.cpp
+  void HandleAddition(TFmxObject* AObject, int AIndex); // FrameworkEvents.cpp, AIndex -1: append
+  void ForgetChild(TControl* Child);                    // FrameworkEvents.cpp
   void StartChildSetUp(TControl* Child);                // FrameworkEvents.cpp
   void AfterChildAdded(TControl* Child);                // FrameworkEvents.cpp
   void AfterChildRemoved(TControl* Child);              // FrameworkEvents.cpp
@@ -333,7 +426,9 @@ private:
   void DetachChildHandlers();                           // LayoutModel.cpp
   void ArmTimer(TNotifyEvent Handler, int Interval);    // LayoutTimer.cpp
   [[nodiscard]] float ContentBottom(bool FromValidControls); // AutoHeight.cpp
-  void PerformAutoHeightStep();                         // AutoHeight.cpp, run by the pass
+  // The auto-height step of every pass (step 8, after the last row): size to the content,
+  // tell the enclosing container or the parent's height setter.         AutoHeight.cpp
+  void PerformAutoHeightStep();
   void CheckCompatibility(TControl* Control) const;     // Admission.cpp
   [[nodiscard]] bool IsCompatibleControl(const TControl* Control) const; // Admission.cpp
   [[nodiscard]] static bool HasCorvaneCSS(const TControl* Control);      // Admission.cpp
@@ -381,6 +476,7 @@ private:
   std::unique_ptr<THitTestManager> HTManager;
   float FLastFormWidth = 0;
   std::uint64_t FGridLayoutCount = 0;
+  bool FChildRefreshOwed = false; // a child resized during a pass asked for a refresh
 
   // Published properties.
   int FGridColumns = 12;

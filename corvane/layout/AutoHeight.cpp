@@ -1,0 +1,131 @@
+// Auto height and parent communication: the container sizing itself to its content after a
+// pass, height requests that a container keeps for its children, the offsets, and the
+// report of a container's height to an enclosing container or a parent's height setter.
+// (Moving content out of the way of an on-screen keyboard is not part of this file yet.)
+
+#include <corvane/layout/Layout.h>
+
+#include <corvane/layout/FlagRestore.h>
+#include <corvane/platform/Properties.h>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace corvane {
+
+float TCorvaneLayout::ContentBottom(bool FromValidControls) {
+  double bottom = 0;
+  const auto measure = [&bottom](const TControl& child) {
+    bottom = std::max(bottom, static_cast<double>(child.Position().Y()) + child.Height() + child.Margins().Bottom());
+  };
+  if (FromValidControls) {
+    for (const TControl* child : ValidControls())
+      if (child->Visible()) measure(*child);
+  } else {
+    for (const TFmxObject* object : Children())
+      if (const auto* child = dynamic_cast<const TControl*>(object); child != nullptr && IsLayoutChild(child))
+        measure(*child);
+  }
+  return static_cast<float>(bottom);
+}
+
+void TCorvaneLayout::PerformAutoHeightStep() {
+  if (!FAutoHeight) {
+    SetClipChildren(true);
+    return;
+  }
+  if (ChildrenCount() == 0) return;
+  const float content = ContentBottom(true);
+  if (!(content > 0)) return;
+  const float height = content + Padding().Bottom();
+  SetHeight(height);
+  SetClipChildren(false);
+  if (FOnAutoHeight) FOnAutoHeight(this, content);
+  if (auto* outer = dynamic_cast<TCorvaneLayout*>(Parent())) {
+    try {
+      outer->SetChildControlHeight(this, height);
+    } catch (const std::exception&) {
+      // The container keeps its new height whatever the enclosing one makes of it.
+    }
+  }
+  if (FSetParentHeight && Parent() != nullptr && HasOneArgumentMethod(*Parent(), "SetHeight")) {
+    try {
+      InvokeOneArgumentMethod(*Parent(), "SetHeight",
+                              static_cast<double>(Position().Y()) + content + FOffsetBottom);
+    } catch (const std::exception&) {
+      // Likewise for a parent that refuses the height.
+    }
+  }
+}
+
+void TCorvaneLayout::ForceAutoHeightRecalculation() {
+  if (!FAutoHeight) return;
+  TFlagRestore updating(FUpdating, false);
+  TFlagRestore resizing(FResizing, false);
+  TFlagRestore mouse(FMouseInteracting, false);
+  const float content = ContentBottom(false);
+  if (!(content > 0)) return;
+  const float height = content + Padding().Bottom();
+  if (std::fabs(Height() - height) <= 1) return;
+  SetHeight(height);
+  SetClipChildren(false);
+  if (FOnAutoHeight) FOnAutoHeight(this, content);
+  CommunicateHeightToParent();
+}
+
+void TCorvaneLayout::RecalculateAutoHeight() {
+  if (FAutoHeight) ForceAutoHeightRecalculation();
+}
+
+void TCorvaneLayout::CommunicateHeightToParent() {
+  auto* outer = dynamic_cast<TCorvaneLayout*>(Parent());
+  if (outer == nullptr) return;
+  try {
+    const float height = ContentBottom(false) + Padding().Bottom();
+    if (height > 0) outer->SetChildControlHeight(this, height);
+  } catch (const std::exception&) {
+    // The enclosing container keeps what it had.
+  }
+}
+
+void TCorvaneLayout::SetChildControlHeight(TControl* Control, float RequestedHeight) {
+  if (Control == nullptr || !(RequestedHeight > 0)) return;
+  FControlHeightRequests[Control] = RequestedHeight;
+  if (Control->Parent() != this) return;
+  Control->SetHeight(RequestedHeight);
+  if (FUpdating) return;
+  RunGridPass();
+  if (FAutoHeight) ForceAutoHeightRecalculation();
+  CommunicateHeightToParent();
+}
+
+void TCorvaneLayout::ClearChildControlHeight(TControl* Control) {
+  if (Control == nullptr || FControlHeightRequests.erase(Control) == 0) return;
+  if (Control->Parent() != this || FUpdating) return;
+  Control->SetHeight(ResolveChildHeight(Control));
+  RunGridPass();
+  if (FAutoHeight) ForceAutoHeightRecalculation();
+  CommunicateHeightToParent();
+}
+
+float TCorvaneLayout::GetChildControlHeight(TControl* Control) const {
+  if (Control == nullptr) return 0;
+  const auto it = FControlHeightRequests.find(Control);
+  return it == FControlHeightRequests.end() ? 0.0F : it->second;
+}
+
+void TCorvaneLayout::SetOffsetTop(float Value) {
+  if (FOffsetTop == Value && !std::isnan(Value)) return;
+  FOffsetTop = Value;
+  Margins().SetTop(Value);
+  if (FSetParentHeight) RefreshLayout();
+}
+
+void TCorvaneLayout::SetOffsetBottom(float Value) {
+  if (FOffsetBottom == Value && !std::isnan(Value)) return;
+  FOffsetBottom = Value;
+  if (FSetParentHeight) RefreshLayout();
+}
+
+} // namespace corvane

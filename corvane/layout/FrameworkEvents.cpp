@@ -1,0 +1,412 @@
+// What the container does on each framework event: loading, children added and removed,
+// owner notifications, realigns, resizes, root changes, children resizing themselves, and
+// children hidden or shown.
+//
+// Sections: running a pass; Loaded; additions; removals; notifications; realign and resize;
+// children's own events.
+
+#include <corvane/layout/Layout.h>
+
+#include <corvane/controls/Badge.h>
+#include <corvane/layout/ButtonHooks.h>
+#include <corvane/layout/ControlData.h>
+#include <corvane/layout/FlagRestore.h>
+#include <corvane/layout/HitTestManager.h>
+#include <corvane/platform/Application.h>
+#include <corvane/platform/Timer.h>
+#include <corvane/theme/StyleController.h>
+#include <corvane/types/CorvaneCSS.h>
+#include <corvane/types/FlagGuard.h>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace corvane {
+
+namespace {
+
+bool IsStreaming(const TComponent& Component) {
+  const TComponentState state = Component.ComponentState();
+  return state.contains(TComponentStateFlag::csLoading) || state.contains(TComponentStateFlag::csReading) ||
+         state.contains(TComponentStateFlag::csWriting);
+}
+
+// Ends a realign suspension on every way out.
+class TRealignBatch {
+public:
+  explicit TRealignBatch(TControl& Control) : control_(Control) { control_.BeginUpdate(); }
+  ~TRealignBatch() { control_.EndUpdate(); }
+  TRealignBatch(const TRealignBatch&) = delete;
+  TRealignBatch& operator=(const TRealignBatch&) = delete;
+
+private:
+  TControl& control_;
+};
+
+} // namespace
+
+// ---- Running a pass ----
+
+void TCorvaneLayout::RunGridPass() {
+  {
+    // Each child the pass resizes asks for a realign of the whole container; taken one by
+    // one that is a realign per child. Batched, the one realign at the end leaves the same
+    // state as the last of them would.
+    TRealignBatch batch(*this);
+    PerformGridLayout();
+  }
+  if (!FChildRefreshOwed) return;
+  FChildRefreshOwed = false;
+  // The refresh those children asked for, run once; the pass it would start is refused as
+  // it would have been while the pass ran.
+  TFlagRestore performing(FPerformingGridLayout, true);
+  RefreshLayout();
+}
+
+// ---- Loaded ----
+
+void TCorvaneLayout::FreeIndicatorBadgesOfChildren() {
+  try {
+    for (TFmxObject* object : Children()) {
+      auto* child = dynamic_cast<TControl*>(object);
+      if (child == nullptr || child->IsDestroying()) continue;
+      if (TCorvaneCSS* record = GetControlCorvaneCSS(child); record != nullptr && record->GetLayoutIndicatorBadge())
+        record->FreeLayoutIndicatorBadge();
+    }
+  } catch (const std::exception&) {
+    // The remaining children keep their badges; they are hidden at run time anyway.
+  }
+}
+
+void TCorvaneLayout::ApplyClassesOfChildren() {
+  const std::vector<TFmxObject*> children = Children();
+  for (TFmxObject* object : children)
+    if (auto* child = dynamic_cast<TControl*>(object); child != nullptr && child->Parent() == this)
+      ApplyCorvaneToControl(child);
+}
+
+void TCorvaneLayout::Loaded() {
+  FShowLayoutIndicators = false;
+  TRectangle::Loaded();
+  const bool designing = IsDesigning() && !IsLoading();
+  if (!designing) FreeIndicatorBadgesOfChildren();
+  FStandardColor = Fill().Color();
+  FInitialLoadComplete = true;
+  if (FStyleController != nullptr) StyleControllerChanged(FStyleController);
+  if (ImposesDefaultHeight()) ApplyDefaultHeightToAllControls();
+  FillMissingLayoutIndices();
+  RemoveLayoutIndexGaps();
+  SetSequentialTabOrder();
+  try {
+    if (!designing) ApplyClassesOfChildren();
+    RunGridPass();
+  } catch (const std::exception&) {
+    // The container stays usable; the next event lays it out again.
+  }
+  ApplyOwnPaddingClasses();
+  if (auto* outer = dynamic_cast<TCorvaneLayout*>(Parent())) outer->ApplyCorvaneToControl(this);
+  if (!designing && ImposesDefaultHeight() && !IsDestroying()) {
+    ApplyDefaultHeightToAllControls();
+    RunGridPass();
+  }
+  HTManager->SaveStates(*this);
+  SetBehaviour(FBehaviour);
+  FHitTestsSaved = true;
+}
+
+// ---- Additions ----
+
+void TCorvaneLayout::DoAddObject(TFmxObject* AObject) { HandleAddition(AObject, -1); }
+
+void TCorvaneLayout::DoInsertObject(int AIndex, TFmxObject* AObject) { HandleAddition(AObject, AIndex); }
+
+void TCorvaneLayout::HandleAddition(TFmxObject* AObject, int AIndex) {
+  const auto link = [&] {
+    if (AIndex < 0) TRectangle::DoAddObject(AObject);
+    else TRectangle::DoInsertObject(AIndex, AObject);
+  };
+  FValidControlsCacheValid = false;
+  if (AObject == nullptr) {
+    link();
+    return;
+  }
+  auto* child = dynamic_cast<TControl*>(AObject);
+  if (child != nullptr && FRestrictToCorvane && !IsDesignerObject(child)) {
+    if (IsDesigning()) {
+      try {
+        CheckCompatibility(child);
+      } catch (const std::exception& error) {
+        Application().Dialogs().ShowMessage(error.what());
+        return;
+      }
+    } else {
+      CheckCompatibility(child); // refused at run time: the caller hears of it
+    }
+  }
+  link();
+  if (child == nullptr) return;
+  if (IsDesigning()) CheckChildVisibility();
+  AfterChildAdded(child);
+  if (!FUpdating && !IsDestroying() && IsLayoutChild(child)) StartChildSetUp(child);
+}
+
+void TCorvaneLayout::TakeOverButtonHeight(TControl* Button, bool OnlyWhenDiffering) {
+  SetMaintainIntrinsicHeight(*Button, false);
+  const float height = ResolveChildHeight(Button);
+  if (!OnlyWhenDiffering || std::fabs(Button->Height() - height) > 1) Button->SetHeight(height);
+  if (std::find(FLayoutControlledButtons.begin(), FLayoutControlledButtons.end(), Button) ==
+      FLayoutControlledButtons.end())
+    FLayoutControlledButtons.push_back(Button);
+}
+
+void TCorvaneLayout::AfterChildAdded(TControl* Child) {
+  if (IsAdvancedButton(Child) && ImposesDefaultHeight()) TakeOverButtonHeight(Child, false);
+  const bool designingAfterLoad = IsDesigning() && !IsLoading() && FInitialLoadComplete;
+  if (FShowLayoutIndicators && designingAfterLoad && !IsDestroying()) UpdateLayoutIndicators();
+  if (designingAfterLoad) {
+    RunGridPass();
+    SetSequentialTabOrder();
+  }
+}
+
+void TCorvaneLayout::StartChildSetUp(TControl* Child) {
+  const bool designing = IsDesigning();
+  if (!designing && !IsStreaming(*this)) Child->SetOnResized(TNotifyEvent(this, &TCorvaneLayout::ChildResized));
+  if (Child->Height() <= (designing ? 50.0F : 0.0F)) {
+    if (const float height = ResolveChildHeight(Child); height > 0) Child->SetHeight(height);
+  }
+  ApplyDefaultCSSClasses(Child, false);
+  if (designing || (!IsLoading() && !IsReading())) AssignLayoutIndex(Child);
+  if (FShowLayoutIndicators && designing && !IsLoading() && !IsDestroying()) {
+    if (TCorvaneCSS* record = GetControlCorvaneCSS(Child)) {
+      if (auto* badge = dynamic_cast<TCorvaneBadge*>(record->EnsureLayoutIndicatorBadge())) {
+        badge->SetText(std::to_string(GetControlLayoutIndex(Child)));
+        badge->SetVisible(true);
+        badge->BringToFront();
+      }
+    }
+  }
+  if (FAutoSnapToGrid) SnapToGrid(Child);
+  if (!IsLoading() && !IsReading()) FillMissingLayoutIndices();
+  Realign();
+  RunGridPass();
+  if (FAutoHeight) ForceAutoHeightRecalculation();
+}
+
+// ---- Removals ----
+
+// No pointer to a child outlives its stay in the container, whether it leaves alive or is
+// being destroyed (a destroyed child is not a managed one, yet the lists may still hold it).
+void TCorvaneLayout::ForgetChild(TControl* Child) {
+  FPullLeftControls.erase(Child);
+  FPullRightControls.erase(Child);
+  FControlVisibility.erase(Child);
+  FCSSLookupCache.erase(Child);
+  std::erase(FLayoutControlledButtons, Child);
+  std::erase(FValidControlsCache, Child);
+  if (Child->IsDestroying()) return;
+  if (Child->OnResized() == TNotifyEvent(this, &TCorvaneLayout::ChildResized)) Child->SetOnResized(nullptr);
+  TCorvaneCSS* record = FindControlCSS(Child);
+  if (record != nullptr && record->OnChange() == TNotifyEvent(this, &TCorvaneLayout::HandleChildCSSChange))
+    record->SetOnChange(nullptr);
+}
+
+void TCorvaneLayout::DoRemoveObject(TFmxObject* AObject) {
+  TFlagGuard removing(FIsRemovingControl);
+  FValidControlsCacheValid = false;
+  int removedIndex = -1;
+  bool refresh = false;
+  auto* child = dynamic_cast<TControl*>(AObject);
+  if (child != nullptr && !IsDestroying() && IsLayoutChild(child)) {
+    removedIndex = GetControlLayoutIndex(child);
+    refresh = !IsLoading();
+    FLayoutIndicesCorrupted = true;
+    ArmTimer(TNotifyEvent(this, &TCorvaneLayout::IndicesSettled), 500);
+  }
+  if (child != nullptr) ForgetChild(child);
+  TRectangle::DoRemoveObject(AObject);
+  if (child == nullptr || IsDestroying()) return;
+  if (removedIndex >= 0) RebuildLayoutIndices();
+  AfterChildRemoved(child);
+  if (!refresh) return;
+  if (IsDesigning()) {
+    FPendingLayoutUpdate = true;
+  } else {
+    Realign();
+    if (FAutoHeight) ForceAutoHeightRecalculation();
+  }
+}
+
+void TCorvaneLayout::AfterChildRemoved(TControl* Child) {
+  FControlHeightRequests.erase(Child);
+  if (Child == FHighlightedControl) ClearHighlight();
+  if (!IsDesigning() || IsLoading() || !FInitialLoadComplete || Child->IsDestroying() || ChildrenCount() == 0) return;
+  try {
+    RunGridPass();
+    SetSequentialTabOrder();
+  } catch (const std::exception&) {
+    // The designer keeps working with the geometry reached.
+  }
+}
+
+// ---- Notifications ----
+
+void TCorvaneLayout::Notification(TComponent* AComponent, TOperation Operation) {
+  TRectangle::Notification(AComponent, Operation);
+  const bool removal = Operation == TOperation::opRemove;
+  if (removal && AComponent == FStyleController) FStyleController = nullptr;
+  auto* control = dynamic_cast<TControl*>(AComponent);
+  if (control == nullptr || control == this) return;
+  if (removal) {
+    // A request may be kept for a control that is not a child; it must not outlive it.
+    FControlHeightRequests.erase(control);
+    if (control == FHighlightedControl) ClearHighlight();
+  }
+  if (IsDesigning()) {
+    FPendingLayoutUpdate = true;
+    RefreshLayout();
+    return;
+  }
+  if (removal && (IsLoading() || IsDestroying())) return;
+  Realign();
+  InvalidateSelfAndParent();
+  FPendingLayoutUpdate = true;
+  RefreshLayout();
+  if (FResizing) return;
+  if (removal) {
+    FLayoutTimer->SetInterval(50);
+    FLayoutTimer->SetEnabled(false);
+    FLayoutTimer->SetEnabled(true);
+  } else {
+    Redraw();
+  }
+}
+
+// ---- Realign and resize ----
+
+void TCorvaneLayout::DoRealign() {
+  if (FUpdating || FResizing || FMouseInteracting || IsStreaming(*this) || !FInitialLoadComplete) {
+    TRectangle::DoRealign();
+    return;
+  }
+  const std::vector<TFmxObject*> children = Children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    auto* child = dynamic_cast<TControl*>(*it);
+    if (child == nullptr || child->Parent() != this) continue;
+    CorrectEditHeight(child);
+    if (IsAdvancedButton(child) && ImposesDefaultHeight()) TakeOverButtonHeight(child, true);
+  }
+  if (IsDesigning()) {
+    CheckChildVisibility();
+    if (!IsDesignerActivelyResizing() && !FUpdating) {
+      TFlagGuard updating(FUpdating);
+      ApplyOwnPaddingClasses();
+      FPullLeftControls.clear();
+      FPullRightControls.clear();
+      for (TControl* control : ValidControls()) ApplyCorvaneToControl(control);
+    }
+  } else {
+    TFlagGuard updating(FUpdating);
+    ApplyOwnPaddingClasses();
+    FPullLeftControls.clear();
+    FPullRightControls.clear();
+    const std::vector<TFmxObject*> current = Children();
+    for (auto it = current.rbegin(); it != current.rend(); ++it)
+      if (auto* child = dynamic_cast<TControl*>(*it); child != nullptr && child->Parent() == this && child->Visible())
+        ApplyCorvaneToControl(child);
+    ApplyMaxWidth();
+  }
+  TRectangle::DoRealign();
+}
+
+void TCorvaneLayout::Resize() {
+  if (FRefreshingLayout) {
+    TRectangle::Resize();
+    return;
+  }
+  if (IsDesigning()) {
+    UpdateDesignerActivity();
+    CheckChildVisibility();
+    UpdateDesignModeBreakpoints();
+  }
+  {
+    // The pass at the end runs on every way out, after FResizing is lowered.
+    struct TResizeEnd {
+      TCorvaneLayout& Layout;
+      ~TResizeEnd() {
+        Layout.FResizing = false;
+        try {
+          Layout.RunGridPass();
+        } catch (const std::exception&) {
+          // A refresh owed by a child failed; the pass itself has run.
+        }
+      }
+    } resizeEnd{*this};
+    FResizing = true;
+    for (TFmxObject* child : Children())
+      if (auto* data = child->FindData<TCorvaneControlData>()) data->ResetViewportMemory();
+    TRectangle::Resize();
+  }
+  if (IsLoading() || FUpdating || FRefreshingLayout || !FInitialLoadComplete) return;
+  if (HasRefreshingAncestor()) return;
+  Realign();
+  RefreshLayout();
+}
+
+void TCorvaneLayout::DoRootChanged() {
+  TRectangle::DoRootChanged();
+  if (IsDesigning() && !IsLoading() && !FUpdating) Realign();
+}
+
+// ---- Children's own events ----
+
+void TCorvaneLayout::ChildResized(TObject* Sender) {
+  if (IsDestroying() || IsStreaming(*this) || Sender == nullptr || FUpdating || FMouseInteracting ||
+      !FInitialLoadComplete)
+    return;
+  auto* child = dynamic_cast<TControl*>(Sender);
+  if (child != nullptr && child->ClassName() == "TCorvaneEdit") {
+    const float height = ResolveChildHeight(child);
+    if (std::fabs(child->Height() - height) > 1) {
+      child->SetHeight(height);
+      return;
+    }
+  }
+  if (dynamic_cast<TCorvaneLayout*>(Sender) != nullptr || FAutoHeight) {
+    // While a pass runs, the refresh is owed once to its end instead of once per child.
+    if (FPerformingGridLayout) FChildRefreshOwed = true;
+    else RefreshLayout();
+  } else {
+    Realign();
+  }
+}
+
+void TCorvaneLayout::CorrectEditHeight(TControl* Control) {
+  if (Control == nullptr || Control->ClassName() != "TCorvaneEdit") return;
+  const float height = ResolveChildHeight(Control);
+  if (std::fabs(Control->Height() - height) > 1) Control->SetHeight(height);
+}
+
+void TCorvaneLayout::CheckChildVisibility() {
+  if (FCheckingVisibility || FUpdating) return;
+  bool changed = false;
+  {
+    TFlagGuard checking(FCheckingVisibility);
+    for (TFmxObject* object : Children()) {
+      auto* child = dynamic_cast<TControl*>(object);
+      if (child == nullptr || !IsOwnedChild(child) || IsDesignerObject(child)) continue;
+      const auto [entry, added] = FControlVisibility.try_emplace(child, child->Visible());
+      if (!added && entry->second != child->Visible()) {
+        entry->second = child->Visible();
+        changed = true;
+      }
+    }
+    std::erase_if(FControlVisibility, [this](const auto& entry) {
+      return entry.first->IsDestroying() || !IsOwnedChild(entry.first) || IsDesignerObject(entry.first);
+    });
+  }
+  if (changed) RefreshLayout();
+}
+
+} // namespace corvane

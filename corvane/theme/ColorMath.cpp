@@ -1,6 +1,5 @@
 #include <corvane/theme/ColorMath.h>
 
-#include <algorithm>
 #include <cmath>
 
 namespace corvane {
@@ -8,8 +7,9 @@ namespace corvane {
 namespace {
 TAlphaColor ScaleChannel(TAlphaColor Color, int Shift, double Factor) {
   const double channel = static_cast<double>((Color >> Shift) & 0xFFu);
-  // A factor above 1 would brighten; the clamp keeps the channel inside its byte.
-  const double scaled = std::clamp(std::nearbyint(channel * Factor), 0.0, 255.0);
+  // A factor above 1 brightens and is held at full channel; fmax also turns a NaN factor
+  // into 0 rather than an undefined conversion.
+  const double scaled = std::fmin(std::fmax(std::nearbyint(channel * Factor), 0.0), 255.0);
   return static_cast<TAlphaColor>(scaled) << Shift;
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -321,6 +322,8 @@ TEST(DarkenColor, ScalesRedGreenAndBlueRoundingHalvesToEven) {
       {0xFF143C00, 0.925, 0xFF123800},         // 18.5 -> 18 and 55.5 -> 56: halves go to even
       {0xFFF8F9FA, 0.85, 0xFFD3D4D4},          // 212.5 -> 212
       {0xFF808080, 1.0, 0xFF808080},
+      {0xFF80FF40, 2.5, 0xFFFFFFA0},           // brightening stops at a full channel
+      {0xFF808080, std::nan(""), 0xFF000000},  // no undefined conversion for NaN
   };
   for (const TDarkenCase& c : cases)
     EXPECT_EQ(Hex(DarkenColor(c.Color, c.Factor)), Hex(c.Expected)) << Hex(c.Color) << " x " << c.Factor;

@@ -24,4 +24,5 @@ list(APPEND area_sources
   EstimatedTextLayout.cpp
   Font.cpp
   TextLayout.cpp
+  Effects.cpp
 )

@@ -1,0 +1,132 @@
+#include <corvane/render/internal/PangoText.h>
+
+#include <corvane/platform/Text.h>
+
+#include <algorithm>
+#include <set>
+
+namespace corvane::render {
+
+namespace {
+
+// Lower-cased names of the installed font families, read once.
+const std::set<std::string>& InstalledFamilies() {
+  static const std::set<std::string> families = [] {
+    std::set<std::string> names;
+    PangoFontFamily** list = nullptr;
+    int count = 0;
+    pango_font_map_list_families(pango_cairo_font_map_get_default(), &list, &count);
+    for (int i = 0; i < count; ++i) names.insert(LowerCaseAscii(pango_font_family_get_name(list[i])));
+    g_free(list);
+    return names;
+  }();
+  return families;
+}
+
+using TFontDescriptionPtr = std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)>;
+
+TFontDescriptionPtr CreateFontDescription(const TFont& Font) {
+  TFontDescriptionPtr description(pango_font_description_new(), &pango_font_description_free);
+  pango_font_description_set_family(description.get(), ResolveFontFamily(Font.Family()).c_str());
+  pango_font_description_set_absolute_size(description.get(), Font.Size() * PANGO_SCALE);
+  const TFontStyles style = Font.Style();
+  pango_font_description_set_weight(description.get(), style.contains(TFontStyle::fsBold)
+                                                           ? PANGO_WEIGHT_BOLD
+                                                           : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_style(description.get(), style.contains(TFontStyle::fsItalic)
+                                                          ? PANGO_STYLE_ITALIC
+                                                          : PANGO_STYLE_NORMAL);
+  return description;
+}
+
+void ApplyDecorations(PangoLayout* Layout, TFontStyles Style) {
+  if (!Style.contains(TFontStyle::fsUnderline) && !Style.contains(TFontStyle::fsStrikeOut)) return;
+  PangoAttrList* attributes = pango_attr_list_new();
+  if (Style.contains(TFontStyle::fsUnderline))
+    pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+  if (Style.contains(TFontStyle::fsStrikeOut))
+    pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
+  pango_layout_set_attributes(Layout, attributes);
+  pango_attr_list_unref(attributes);
+}
+
+PangoAlignment ToPangoAlignment(TTextAlign Align) {
+  switch (Align) {
+  case TTextAlign::Center: return PANGO_ALIGN_CENTER;
+  case TTextAlign::Trailing: return PANGO_ALIGN_RIGHT;
+  case TTextAlign::Leading: return PANGO_ALIGN_LEFT;
+  }
+  return PANGO_ALIGN_LEFT;
+}
+
+class TPangoTextLayout : public TTextLayout {
+public:
+  explicit TPangoTextLayout(std::shared_ptr<PangoContext> Context) : context_(std::move(Context)) {}
+
+protected:
+  [[nodiscard]] TMeasuredText Measure() const override {
+    const TPangoLayoutPtr layout = CreateLayout(
+        context_.get(), {Text(), Font(), WordWrap(), MaxSize().Width, HorizontalAlign()});
+    const TRectF logical = LogicalRect(layout.get());
+    return {logical.Width(), logical.Height(), pango_layout_get_line_count(layout.get())};
+  }
+
+private:
+  std::shared_ptr<PangoContext> context_;
+};
+
+} // namespace
+
+std::string ResolveFontFamily(const std::string& Family) {
+  if (InstalledFamilies().contains(LowerCaseAscii(Family))) return Family;
+  return "sans-serif";
+}
+
+void ApplyTextFontOptions(PangoContext* Context) {
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  pango_cairo_context_set_font_options(Context, options);
+  cairo_font_options_destroy(options);
+}
+
+TPangoContextPtr CreateMeasuringContext() {
+  TPangoContextPtr context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+  ApplyTextFontOptions(context.get());
+  return context;
+}
+
+TPangoLayoutPtr CreateLayout(PangoContext* Context, const TTextBlock& Block) {
+  TPangoLayoutPtr layout(pango_layout_new(Context));
+  // Pango refuses invalid UTF-8; such bytes are shown as replacement characters instead.
+  gchar* valid = g_utf8_make_valid(Block.Text.c_str(), static_cast<gssize>(Block.Text.size()));
+  pango_layout_set_text(layout.get(), valid, -1);
+  g_free(valid);
+  pango_layout_set_font_description(layout.get(), CreateFontDescription(Block.Font).get());
+  ApplyDecorations(layout.get(), Block.Font.Style());
+  if (Block.WordWrap && Block.WrapWidth > 0 && Block.WrapWidth < TTextLayout::MaxLayoutSize) {
+    pango_layout_set_width(layout.get(), static_cast<int>(Block.WrapWidth * PANGO_SCALE));
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD);
+    pango_layout_set_alignment(layout.get(), ToPangoAlignment(Block.HorzAlign));
+  }
+  return layout;
+}
+
+TRectF LogicalRect(PangoLayout* Layout) {
+  PangoRectangle logical{};
+  pango_layout_get_extents(Layout, nullptr, &logical);
+  const auto scale = static_cast<float>(PANGO_SCALE);
+  return TRectF::FromSize(static_cast<float>(logical.x) / scale, static_cast<float>(logical.y) / scale,
+                          static_cast<float>(logical.width) / scale,
+                          static_cast<float>(logical.height) / scale);
+}
+
+TPangoTextLayoutFactory::TPangoTextLayoutFactory()
+    : context_(CreateMeasuringContext().release(), TGObjectDeleter{}) {}
+
+std::unique_ptr<TTextLayout> TPangoTextLayoutFactory::CreateTextLayout() const {
+  return std::make_unique<TPangoTextLayout>(context_);
+}
+
+} // namespace corvane::render

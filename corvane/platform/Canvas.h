@@ -11,6 +11,7 @@
 
 #include <corvane/platform/AlphaColor.h>
 #include <corvane/platform/Brush.h>
+#include <corvane/platform/Corners.h>
 #include <corvane/platform/Font.h>
 #include <corvane/platform/Geometry.h>
 #include <corvane/platform/Set.h>
@@ -27,31 +28,7 @@ class TBitmap;
 
 // ---- Corners and layer effects ----
 
-enum class TCorner : std::uint8_t {
-  TopLeft,     // the corner at (Left, Top)
-  TopRight,    // the corner at (Right, Top)
-  BottomLeft,  // the corner at (Left, Bottom)
-  BottomRight, // the corner at (Right, Bottom)
-};
-using TCorners = TSet<TCorner>;
-inline constexpr TCorners AllCorners{TCorner::TopLeft, TCorner::TopRight, TCorner::BottomLeft,
-                                     TCorner::BottomRight};
-
-enum class TCornerType : std::uint8_t {
-  Round,      // a quarter ellipse bulging outwards
-  Bevel,      // a straight cut across the corner
-  InnerRound, // a quarter ellipse cut into the corner
-  InnerLine,  // two straight cuts meeting inside the corner
-};
-
-template <>
-struct TEnumNames<TCorner> {
-  static constexpr std::string_view Values[] = {"TopLeft", "TopRight", "BottomLeft", "BottomRight"};
-};
-template <>
-struct TEnumNames<TCornerType> {
-  static constexpr std::string_view Values[] = {"Round", "Bevel", "InnerRound", "InnerLine"};
-};
+// TCorner, TCorners, AllCorners and TCornerType come from Corners.h.
 
 // A soft halo in Color around everything painted in a layer.
 struct TGlow {

@@ -207,4 +207,10 @@ void TComponent::EndReading() { SetComponentState(TComponentStateFlag::csReading
 
 void TComponent::Loaded() { SetComponentState(TComponentStateFlag::csLoading, false); }
 
+void TComponent::BeginWriting() { SetComponentState(TComponentStateFlag::csWriting, true); }
+
+void TComponent::EndWriting() { SetComponentState(TComponentStateFlag::csWriting, false); }
+
+void TComponent::GetChildren(const TGetChildProc&, TComponent*) const {}
+
 } // namespace corvane

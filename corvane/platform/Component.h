@@ -4,6 +4,7 @@
 #include <corvane/platform/Set.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -83,6 +84,14 @@ public:
   void BeginLoading();
   void EndReading();
   virtual void Loaded();
+  // csWriting while a form writer writes this component.
+  void BeginWriting();
+  void EndWriting();
+
+  // The objects a form writer stores under this component, in order (Root is the form
+  // being written). The base stores none; TFmxObject stores its stored children.
+  using TGetChildProc = std::function<void(TComponent* Child)>;
+  virtual void GetChildren(const TGetChildProc& Proc, TComponent* Root) const;
 
   // Marks the component as being destroyed, tells its free-notification peers and leaves
   // its owner and parent. Idempotent; `delete` runs it while the object is still whole.

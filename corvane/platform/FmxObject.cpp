@@ -32,6 +32,17 @@ void TFmxObject::DeleteChildren() {
   }
 }
 
+void TFmxObject::GetChildren(const TGetChildProc& Proc, TComponent* Root) const {
+  auto stored = [](const TComponent* c) { return c->Stored() && !c->IsSubComponent(); };
+  if (Root == this)
+    for (TComponent* owned : Components()) {
+      auto* object = dynamic_cast<TFmxObject*>(owned);
+      if ((object == nullptr || object->parent_ == nullptr) && stored(owned)) Proc(owned);
+    }
+  for (TFmxObject* child : children_)
+    if (stored(child)) Proc(child);
+}
+
 TFmxObject* TFmxObject::Root() const {
   const TFmxObject* node = this;
   while (node->parent_ != nullptr) node = node->parent_;

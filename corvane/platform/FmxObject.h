@@ -38,6 +38,10 @@ public:
   // Deletes every child.
   void DeleteChildren();
 
+  // Stores the children whose Stored is True and that are not sub-components; a form root
+  // first stores the components it owns that have no parent (timers, a theme).
+  void GetChildren(const TGetChildProc& Proc, TComponent* Root) const override;
+
   // ---- Typed data slots, owned by this object ----
   template <class T>
   [[nodiscard]] T* FindData() const {

@@ -5,13 +5,48 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace corvane {
 
+namespace {
+// ASCII case-insensitive ordering, the order of the name index.
+bool LessTextAscii(std::string_view a, std::string_view b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return ToLowerAscii(x) < ToLowerAscii(y);
+  });
+}
+
+// Edit distance (insertions, deletions, substitutions), ASCII case-insensitive.
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      const bool same = ToLowerAscii(a[i - 1]) == ToLowerAscii(b[j - 1]);
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+} // namespace
+
 bool TPropertyInfo::IsStored(const TObject& Instance) const {
-  if (NeverStored || Kind == TPropertyKind::Object) return false;
+  if (NeverStored) return false;
   if (StoredWhen && !StoredWhen(Instance)) return false;
+  if (Kind == TPropertyKind::Object) return true;
   if (std::holds_alternative<std::monostate>(Default)) return true;
   return Get(Instance) != Default;
+}
+
+int TPropertyInfo::EnumOrdinal(std::string_view EnumName) const {
+  for (std::size_t i = 0; i < EnumNames.size(); ++i)
+    if (SameTextAscii(EnumNames[i], EnumName)) return static_cast<int>(i);
+  return -1;
 }
 
 TClassInfo::TClassInfo(std::string_view Name, const TClassInfo* Parent)
@@ -33,20 +68,63 @@ TComponent* TClassInfo::Create(TComponent* Owner) const {
   return creator_ ? creator_(Owner) : nullptr;
 }
 
-const TPropertyInfo* TClassInfo::FindProperty(std::string_view PropertyName) const {
-  for (const TClassInfo* c = this; c != nullptr; c = c->parent_)
-    for (const TPropertyInfo& p : c->own_)
-      if (SameTextAscii(p.Name, PropertyName)) return &p;
-  return nullptr;
+void TClassInfo::AddProperty(TPropertyInfo Property) {
+  own_.push_back(std::move(Property));
+  ordered_.clear();
+  index_.clear();
 }
 
-std::vector<const TPropertyInfo*> TClassInfo::Properties() const {
-  std::vector<const TClassInfo*> chain;
-  for (const TClassInfo* c = this; c != nullptr; c = c->parent_) chain.push_back(c);
-  std::vector<const TPropertyInfo*> result;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-    for (const TPropertyInfo& p : (*it)->own_) result.push_back(&p);
-  return result;
+void TClassInfo::BuildIndex() const {
+  if (!ordered_.empty() || (own_.empty() && (parent_ == nullptr || parent_->Properties().empty())))
+    return;
+  if (parent_ != nullptr) ordered_ = parent_->Properties();
+  for (const TPropertyInfo& p : own_) {
+    auto hidden = std::find_if(ordered_.begin(), ordered_.end(),
+                               [&](const TPropertyInfo* q) { return SameTextAscii(q->Name, p.Name); });
+    if (hidden != ordered_.end())
+      *hidden = &p;
+    else
+      ordered_.push_back(&p);
+  }
+  index_.reserve(ordered_.size());
+  for (const TPropertyInfo* p : ordered_) index_.push_back({p->Name, p});
+  std::sort(index_.begin(), index_.end(),
+            [](const TIndexEntry& a, const TIndexEntry& b) { return LessTextAscii(a.Name, b.Name); });
+}
+
+const TPropertyInfo* TClassInfo::FindProperty(std::string_view PropertyName) const {
+  BuildIndex();
+  auto it = std::lower_bound(index_.begin(), index_.end(), PropertyName,
+                             [](const TIndexEntry& e, std::string_view n) { return LessTextAscii(e.Name, n); });
+  if (it == index_.end() || !SameTextAscii(it->Name, PropertyName)) return nullptr;
+  return it->Property;
+}
+
+const std::vector<const TPropertyInfo*>& TClassInfo::Properties() const {
+  BuildIndex();
+  return ordered_;
+}
+
+const TPropertyInfo* TClassInfo::FindClosestProperty(std::string_view Misspelt) const {
+  // Close means: at most a third of the name wrong (and at least one edit allowed).
+  const std::size_t limit = std::max<std::size_t>(1, Misspelt.size() / 3);
+  const TPropertyInfo* best = nullptr;
+  std::size_t bestDistance = limit + 1;
+  for (const TPropertyInfo* p : Properties()) {
+    const std::size_t distance = EditDistance(p->Name, Misspelt);
+    if (distance < bestDistance) {
+      best = p;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+const TMethodInfo* TClassInfo::FindMethod(std::string_view MethodName) const {
+  for (const TClassInfo* c = this; c != nullptr; c = c->parent_)
+    for (const TMethodInfo& m : c->methods_)
+      if (SameTextAscii(m.Name, MethodName)) return &m;
+  return nullptr;
 }
 
 const TPropertyInfo* FindPropertyPath(TObject& Instance, std::string_view Path, TObject*& Target) {
@@ -98,6 +176,33 @@ bool HasPublishedProperty(const TObject& Instance, std::string_view Name) {
 bool HasPublishedProperty(const TObject& Instance, std::string_view Name, TPropertyKind Kind) {
   const TPropertyInfo* property = Instance.ClassInfo().FindProperty(Name);
   return property != nullptr && property->Kind == Kind;
+}
+
+bool HasOneArgumentMethod(const TObject& Instance, std::string_view Name) {
+  return Instance.ClassInfo().FindMethod(Name) != nullptr;
+}
+
+void InvokeOneArgumentMethod(TObject& Instance, std::string_view Name, const TPropertyValue& Argument) {
+  const TMethodInfo* method = Instance.ClassInfo().FindMethod(Name);
+  if (method == nullptr)
+    throw Exception(fmt::format("{} has no method {}", Instance.ClassName(), Name));
+  method->Invoke(Instance, Argument);
+}
+
+std::string_view DescribePropertyKind(TPropertyKind Kind) {
+  switch (Kind) {
+  case TPropertyKind::Integer: return "an integer";
+  case TPropertyKind::Float: return "a number";
+  case TPropertyKind::Boolean: return "True or False";
+  case TPropertyKind::String: return "a string";
+  case TPropertyKind::Enumeration: return "an enumeration value";
+  case TPropertyKind::Set: return "a set";
+  case TPropertyKind::Color: return "a colour";
+  case TPropertyKind::Object: return "a sub-object";
+  case TPropertyKind::Component: return "a component reference";
+  case TPropertyKind::Binary: return "binary data";
+  }
+  return "a value";
 }
 
 void ThrowPropertyKindMismatch(std::string_view Expected) {

@@ -8,8 +8,10 @@
 #include <corvane/platform/Object.h>
 #include <corvane/platform/Set.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,7 +52,14 @@ struct TPropertyInfo {
   std::string Name;
   TPropertyKind Kind = TPropertyKind::Integer;
   std::vector<std::string_view> EnumNames; // Enumeration and Set kinds
-  const TClassInfo* ObjectClass = nullptr; // Object and Component kinds: the declared class
+  // Object and Component kinds: the declared class. Reached through a function because a
+  // class may refer to its own kind (a control's Buddy), whose table is not built yet.
+  const TClassInfo& (*ObjectClassOf)() = nullptr;
+  [[nodiscard]] const TClassInfo* ObjectClass() const { return ObjectClassOf ? &ObjectClassOf() : nullptr; }
+  // Integer and Color kinds: the range of the C++ type behind the property, so that a form
+  // file cannot store 300 into a byte or -1 into an unsigned field.
+  std::int64_t MinValue = std::numeric_limits<std::int64_t>::min();
+  std::int64_t MaxValue = std::numeric_limits<std::int64_t>::max();
   std::function<TPropertyValue(const TObject&)> Get;
   std::function<void(TObject&, const TPropertyValue&)> Set; // empty: read-only
   TPropertyValue Default;                                     // monostate: no default
@@ -60,8 +69,19 @@ struct TPropertyInfo {
   std::function<bool(const TObject&)> StoredWhen;
 
   [[nodiscard]] bool IsReadOnly() const { return !Set; }
-  // Whether a form writer writes this property of Instance.
+  // Whether a form writer writes this property of Instance. For an Object property: whether
+  // the writer descends into the sub-object at all.
   [[nodiscard]] bool IsStored(const TObject& Instance) const;
+  // The ordinal of an enumerator name (ASCII case-insensitive), or -1.
+  [[nodiscard]] int EnumOrdinal(std::string_view EnumName) const;
+};
+
+// A public method taking one argument, found by name (the component model's run-time type
+// information for methods). Only what callers ask for by name is registered.
+struct TMethodInfo {
+  std::string Name;
+  TPropertyKind ArgumentKind = TPropertyKind::Integer;
+  std::function<void(TObject&, const TPropertyValue&)> Invoke;
 };
 
 // The class information of one class: its name, its base, how to create one, and its own
@@ -82,20 +102,40 @@ public:
   [[nodiscard]] TComponent* Create(TComponent* Owner) const;
 
   // The property of this name declared here or in a base class (ASCII case-insensitive,
-  // as form files are), or nullptr.
+  // as form files are), or nullptr. A property redeclared by a derived class hides the
+  // base class's one.
   [[nodiscard]] const TPropertyInfo* FindProperty(std::string_view PropertyName) const;
-  // All published properties, the base class's first, in declaration order.
-  [[nodiscard]] std::vector<const TPropertyInfo*> Properties() const;
+  // All published properties, the base class's first, in declaration order; a redeclared
+  // property keeps its base class's place and takes the derived class's information.
+  [[nodiscard]] const std::vector<const TPropertyInfo*>& Properties() const;
   [[nodiscard]] const std::vector<TPropertyInfo>& OwnProperties() const { return own_; }
+  // The published property whose name is closest to a misspelt one (for "did you mean"),
+  // or nullptr when none is close.
+  [[nodiscard]] const TPropertyInfo* FindClosestProperty(std::string_view Misspelt) const;
+
+  // The one-argument method of this name declared here or in a base class, or nullptr.
+  [[nodiscard]] const TMethodInfo* FindMethod(std::string_view MethodName) const;
 
   void SetCreator(TCreator Creator) { creator_ = std::move(Creator); }
-  void AddProperty(TPropertyInfo Property) { own_.push_back(std::move(Property)); }
+  void AddProperty(TPropertyInfo Property);
+  void AddMethod(TMethodInfo Method) { methods_.push_back(std::move(Method)); }
 
 private:
+  struct TIndexEntry {
+    std::string_view Name;
+    const TPropertyInfo* Property;
+  };
+  // Built on first use: every class table is complete before anyone looks a name up, and
+  // the whole framework runs on one thread.
+  void BuildIndex() const;
+
   std::string name_;
   const TClassInfo* parent_;
   TCreator creator_;
   std::vector<TPropertyInfo> own_;
+  std::vector<TMethodInfo> methods_;
+  mutable std::vector<const TPropertyInfo*> ordered_;
+  mutable std::vector<TIndexEntry> index_; // sorted by ASCII case-insensitive name
 };
 
 // Reads the property at a dotted path ("CorvaneCSS.CSSClasses") of Instance; throws
@@ -107,6 +147,12 @@ const TPropertyInfo* FindPropertyPath(TObject& Instance, std::string_view Path, 
 // Whether Instance publishes a property of this name (and, when Kind is given, this kind).
 bool HasPublishedProperty(const TObject& Instance, std::string_view Name);
 bool HasPublishedProperty(const TObject& Instance, std::string_view Name, TPropertyKind Kind);
+// Whether Instance's class offers a public one-argument method of this name, and calling it
+// (throws corvane::Exception when there is none, or the argument is of the wrong kind).
+bool HasOneArgumentMethod(const TObject& Instance, std::string_view Name);
+void InvokeOneArgumentMethod(TObject& Instance, std::string_view Name, const TPropertyValue& Argument);
+// A property kind in words, for messages: "an integer", "a set", "a component reference".
+std::string_view DescribePropertyKind(TPropertyKind Kind);
 
 // ---- Conversions between C++ property types and TPropertyValue ----
 
@@ -148,6 +194,13 @@ struct TPropertyTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
   static T FromValue(const TPropertyValue& v) {
     return static_cast<T>(TPropertyTraits<std::int64_t>::FromValue(v));
   }
+};
+
+template <>
+struct TPropertyTraits<std::vector<std::uint8_t>> {
+  static constexpr TPropertyKind Kind = TPropertyKind::Binary;
+  static TPropertyValue ToValue(const std::vector<std::uint8_t>& v) { return v; }
+  static std::vector<std::uint8_t> FromValue(const TPropertyValue& v);
 };
 
 template <class E>
@@ -192,6 +245,11 @@ T TPropertyTraits<T, std::enable_if_t<std::is_floating_point_v<T>>>::FromValue(c
 inline std::string TPropertyTraits<std::string>::FromValue(const TPropertyValue& v) {
   if (auto* s = std::get_if<std::string>(&v)) return *s;
   ThrowPropertyKindMismatch("a string");
+}
+
+inline std::vector<std::uint8_t> TPropertyTraits<std::vector<std::uint8_t>>::FromValue(const TPropertyValue& v) {
+  if (auto* b = std::get_if<std::vector<std::uint8_t>>(&v)) return *b;
+  ThrowPropertyKindMismatch("binary data");
 }
 
 template <class T>
@@ -264,13 +322,34 @@ public:
     TPropertyInfo p;
     p.Name = std::move(Name);
     p.Kind = TPropertyKind::Object;
-    p.ObjectClass = &Sub::StaticClassInfo();
+    p.ObjectClassOf = &Sub::StaticClassInfo;
     p.Get = [Getter](const TObject& o) -> TPropertyValue {
       return static_cast<TObject*>(&(const_cast<C&>(static_cast<const C&>(o)).*Getter)());
     };
     return Add(std::move(p));
   }
 
+  // A public method taking one argument, findable by name (HasOneArgumentMethod).
+  // Fn may be a method of C or of one of its bases (TControl::SetHeight for a control).
+  template <class B, class A>
+  TClassInfoBuilder& Method(std::string Name, void (B::*Fn)(A)) {
+    static_assert(std::is_base_of_v<B, C>);
+    using V = std::decay_t<A>;
+    TMethodInfo m;
+    m.Name = std::move(Name);
+    m.ArgumentKind = TPropertyTraits<V>::Kind;
+    m.Invoke = [Fn](TObject& o, const TPropertyValue& v) {
+      (static_cast<C&>(o).*Fn)(TPropertyTraits<V>::FromValue(v));
+    };
+    info_.AddMethod(std::move(m));
+    return *this;
+  }
+
+  // The last added property has no stored default: it is always written.
+  TClassInfoBuilder& NoDefault() {
+    last().Default = std::monostate{};
+    return *this;
+  }
   // The last added property is never written to a form file.
   TClassInfoBuilder& NeverStored() {
     last().NeverStored = true;
@@ -299,7 +378,13 @@ private:
     } else if constexpr (requires { typename V::EnumType; }) {
       for (auto n : TEnumNames<typename V::EnumType>::Values) p.EnumNames.push_back(n);
     }
-    if constexpr (std::is_pointer_v<V>) p.ObjectClass = &std::remove_pointer_t<V>::StaticClassInfo();
+    if constexpr (std::is_pointer_v<V>) p.ObjectClassOf = &std::remove_pointer_t<V>::StaticClassInfo;
+    if constexpr (std::is_integral_v<V> && !std::is_same_v<V, bool>) {
+      constexpr auto max64 = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+      p.MinValue = static_cast<std::int64_t>(std::numeric_limits<V>::min());
+      p.MaxValue = static_cast<std::int64_t>(
+          std::min(static_cast<std::uint64_t>(std::numeric_limits<V>::max()), max64));
+    }
     p.Get = [Getter](const TObject& o) -> TPropertyValue {
       return TPropertyTraits<V>::ToValue((static_cast<const C&>(o).*Getter)());
     };

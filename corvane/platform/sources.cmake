@@ -14,6 +14,14 @@ list(APPEND area_sources
   Messaging.cpp
   Object.cpp
   Properties.cpp
+  ClassRegistry.cpp
+  FormLexer.cpp
+  FormReader.cpp
+  FormValueReader.cpp
+  FormValueWriter.cpp
+  FormWriter.cpp
+  RegisterAllClasses.cpp
+  RegisterPlatformClasses.cpp
   ScrollBox.cpp
   TabControl.cpp
   Text.cpp

@@ -33,4 +33,14 @@ list(APPEND area_sources
   Font.cpp
   TextLayout.cpp
   Effects.cpp
+  Button.cpp
+  Edit.cpp
+  ImageList.cpp
+  Label.cpp
+  LayoutControl.cpp
+  Memo.cpp
+  Panel.cpp
+  Shapes.cpp
+  TextInput.cpp
+  TextSettings.cpp
 )

@@ -1,0 +1,88 @@
+#pragma once
+
+// Shapes: TShape (a control painted with a Fill brush and a Stroke brush) and TRectangle
+// (a shape with rounded, bevelled or cut corners and a choice of sides).
+
+#include <corvane/platform/Brush.h>
+#include <corvane/platform/Canvas.h>
+#include <corvane/platform/Control.h>
+
+#include <cstdint>
+
+namespace corvane {
+
+enum class TSide : std::uint8_t {
+  Top,    // the top edge
+  Left,   // the left edge
+  Bottom, // the bottom edge
+  Right,  // the right edge
+};
+using TSides = TSet<TSide>;
+inline constexpr TSides AllSides{TSide::Top, TSide::Left, TSide::Bottom, TSide::Right};
+
+template <>
+struct TEnumNames<TSide> {
+  static constexpr std::string_view Values[] = {"Top", "Left", "Bottom", "Right"};
+};
+
+class TShape : public TControl {
+  CORVANE_CLASS(TShape)
+public:
+  static constexpr TAlphaColor DefaultFillColor = 0xFFE0E0E0;
+  static constexpr TAlphaColor DefaultStrokeColor = 0xFF000000;
+
+  explicit TShape(TComponent* AOwner);
+
+  TBrush& Fill() { return fill_; }
+  [[nodiscard]] const TBrush& Fill() const { return fill_; }
+  // Copies Source into the shape's own brush.
+  void SetFill(const TBrush& Source) { fill_.Assign(Source); }
+  TStrokeBrush& Stroke() { return stroke_; }
+  [[nodiscard]] const TStrokeBrush& Stroke() const { return stroke_; }
+  void SetStroke(const TStrokeBrush& Source) { stroke_.Assign(Source); }
+
+  // The local rectangle inset by half the stroke thickness, so that the stroke stays inside.
+  [[nodiscard]] TRectF ShapeRect() const;
+
+protected:
+  // Puts the shape's brushes on the canvas.
+  void ApplyBrushes(TCanvas& Canvas) const;
+
+private:
+  void BrushChanged(TObject* Sender);
+
+  TBrush fill_{TBrushKind::Solid, DefaultFillColor};
+  TStrokeBrush stroke_{TBrushKind::Solid, DefaultStrokeColor};
+};
+
+class TRectangle : public TShape {
+  CORVANE_CLASS(TRectangle)
+public:
+  explicit TRectangle(TComponent* AOwner);
+
+  [[nodiscard]] float XRadius() const { return x_radius_; }
+  void SetXRadius(float Value);
+  [[nodiscard]] float YRadius() const { return y_radius_; }
+  void SetYRadius(float Value);
+  [[nodiscard]] TCorners Corners() const { return corners_; }
+  void SetCorners(TCorners Value);
+  [[nodiscard]] TCornerType CornerType() const { return corner_type_; }
+  void SetCornerType(TCornerType Value);
+  // The edges the stroke draws; all four draw the rounded outline, fewer draw straight edges.
+  [[nodiscard]] TSides Sides() const { return sides_; }
+  void SetSides(TSides Value);
+
+protected:
+  void Paint(TCanvas& Canvas) override;
+
+private:
+  void DrawSides(TCanvas& Canvas, const TRectF& Rect) const;
+
+  float x_radius_ = 0;
+  float y_radius_ = 0;
+  TCorners corners_ = AllCorners;
+  TCornerType corner_type_ = TCornerType::Round;
+  TSides sides_ = AllSides;
+};
+
+} // namespace corvane

@@ -1,0 +1,72 @@
+#include <corvane/platform/TextInput.h>
+
+#include <corvane/platform/Canvas.h>
+#include <corvane/platform/Control.h>
+#include <corvane/platform/Input.h>
+
+namespace corvane {
+
+namespace {
+
+constexpr float TextInset = 4;
+
+void AppendUtf8(std::string& Text, char32_t c) {
+  if (c < 0x80) {
+    Text += static_cast<char>(c);
+  } else if (c < 0x800) {
+    Text += static_cast<char>(0xC0 | (c >> 6));
+    Text += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    Text += static_cast<char>(0xE0 | (c >> 12));
+    Text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    Text += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    Text += static_cast<char>(0xF0 | (c >> 18));
+    Text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    Text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    Text += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// Removes the last UTF-8 character (and a CR before a removed LF).
+bool RemoveLastCharacter(std::string& Text) {
+  if (Text.empty()) return false;
+  std::size_t end = Text.size() - 1;
+  while (end > 0 && (static_cast<unsigned char>(Text[end]) & 0xC0) == 0x80) --end;
+  const bool lineFeed = Text[end] == '\n';
+  Text.erase(end);
+  if (lineFeed && !Text.empty() && Text.back() == '\r') Text.pop_back();
+  return true;
+}
+
+bool IsPrintable(char32_t c) { return c >= 0x20 && c != 0x7F && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF); }
+
+} // namespace
+
+TRectF PaintInputBox(TCanvas& Canvas, const TControl& Control) {
+  TCanvasStateSaver saver(Canvas);
+  const TRectF box = Control.LocalRect().Inflate(-0.5F, -0.5F);
+  Canvas.Fill().SetKind(TBrushKind::Solid);
+  Canvas.Fill().SetColor(Control.Enabled() ? 0xFFFFFFFF : 0xFFF0F0F0);
+  Canvas.FillRect(box, 2, 2, AllCorners, 1);
+  Canvas.Stroke().SetKind(TBrushKind::Solid);
+  Canvas.Stroke().SetThickness(1);
+  Canvas.Stroke().SetDash(TStrokeDash::Solid);
+  Canvas.Stroke().SetColor(Control.IsFocused() ? 0xFF0078D7 : 0xFF7A7A7A);
+  Canvas.DrawRect(box, 2, 2, AllCorners, 1);
+  return Control.LocalRect().Inflate(-TextInset, -TextInset / 2);
+}
+
+bool ApplyTextKey(std::string& Text, std::uint16_t Key, char32_t KeyChar, TLineMode Mode) {
+  if (Key == vk::Back) return RemoveLastCharacter(Text);
+  if (Key == vk::Return) {
+    if (Mode == TLineMode::SingleLine) return false;
+    Text += '\n';
+    return true;
+  }
+  if (!IsPrintable(KeyChar)) return false;
+  AppendUtf8(Text, KeyChar);
+  return true;
+}
+
+} // namespace corvane

@@ -43,4 +43,5 @@ list(APPEND area_sources
   Shapes.cpp
   TextInput.cpp
   TextSettings.cpp
+  RegisterStandardControls.cpp
 )

@@ -124,11 +124,15 @@ void TCorvaneCSSPadding::Assign(const TPersistent& Source) {
 
 const TClassInfo& TCorvaneCSSValues::StaticClassInfo() {
   using C = TCorvaneCSSValues;
+  // The sub-objects are edited in place but never streamed.
   static const TClassInfo info =
       TClassInfoBuilder<C>("TCorvaneCSSValues", &TPersistent::StaticClassInfo())
           .SubObject("Columns", static_cast<TCorvaneCSSColumns& (C::*)()>(&C::Columns))
+          .NeverStored()
           .SubObject("Margins", static_cast<TCorvaneCSSMargins& (C::*)()>(&C::Margins))
+          .NeverStored()
           .SubObject("Padding", static_cast<TCorvaneCSSPadding& (C::*)()>(&C::Padding))
+          .NeverStored()
           .Property("HAlign", &C::HAlign, &C::SetHAlign, TCorvaneCSSHAlign::haNone)
           .Property("VAlign", &C::VAlign, &C::SetVAlign, TCorvaneCSSVAlign::vaAlignNone)
           .Property("HeightMode", &C::HeightMode, &C::SetHeightMode, TCorvaneCSSHeightMode::hmDefault)

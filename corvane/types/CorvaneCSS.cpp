@@ -19,6 +19,7 @@ const TClassInfo& TCorvaneCSS::StaticClassInfo() {
                     std::string{})
           .StoredWhen([](const C& record) { return record.OwnerIsDesigning(); })
           .SubObject("Values", static_cast<TCorvaneCSSValues& (C::*)()>(&C::Values))
+          .NeverStored()
           .Property("VerticalAlign", &C::VerticalAlign, &C::SetVerticalAlign,
                     TCorvaneVerticalAlign::vaStretch)
           .Build();

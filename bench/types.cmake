@@ -1,0 +1,1 @@
+corvane_add_benchmark(bench_types types/ClassStringBench.cpp)

@@ -1,0 +1,10 @@
+corvane_add_test_suite(types
+  types/CSSTestControl.cpp
+  types/ClassStringTest.cpp
+  types/CorvaneCSSTest.cpp
+  types/CSSValuesTest.cpp
+  types/DesignModeBreakpointTest.cpp
+  types/ImageSettingsTest.cpp
+  types/LayoutIndicatorBadgeTest.cpp
+  types/VocabularyTest.cpp
+)

@@ -1,3 +1,5 @@
 list(APPEND area_sources
   Badge.cpp
+  FamilyControls.cpp
+  FamilyLabel.cpp
 )

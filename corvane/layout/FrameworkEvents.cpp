@@ -227,7 +227,12 @@ void TCorvaneLayout::DoRemoveObject(TFmxObject* AObject) {
   if (child != nullptr) ForgetChild(child);
   TRectangle::DoRemoveObject(AObject);
   if (child == nullptr || IsDestroying()) return;
-  if (removedIndex >= 0) RebuildLayoutIndices();
+  if (removedIndex >= 0) {
+    RebuildLayoutIndices();
+    // Renumbering clears the mark, but the removal's settling time still runs: indices
+    // count as unsettled until IndicesSettled ends it.
+    FLayoutIndicesCorrupted = true;
+  }
   AfterChildRemoved(child);
   if (!refresh) return;
   if (IsDesigning()) {

@@ -302,6 +302,8 @@ public:
   // The height tokens of a token list applied to one child: h-N, h-Npx, vh-N, "h-auto",
   // "min-vh-100", "mh-100" (HeightClasses.cpp).
   void ApplyHeightClassTokens(TControl* Control, const std::vector<std::string>& Tokens);
+  // How many times a child's classes were applied since construction (diagnostics).
+  [[nodiscard]] std::uint64_t ClassApplicationCount() const { return FClassApplicationCount; }
 
 private:
   // Working state of one pass and of the child it is placing (GridPassState.h).
@@ -375,7 +377,9 @@ private:
   // Set by each finished row: the tab order follows positions, and only the last sort of a
   // pass (or one that a pull-left test needs in between) can be observed.
   bool FSequentialTabOrderOwed = false;
+  std::uint64_t FClassApplicationCount = 0;
 
+public:
   // ---- 7. Framework events (FrameworkEvents.cpp) ----
   void Loaded() override;
   void Notification(TComponent* AComponent, TOperation Operation) override;

@@ -75,7 +75,23 @@ void TFormLexer::Advance() {
 }
 
 void TFormLexer::SkipBlanks() {
-  while (!AtEnd() && IsBlank(Peek())) Advance();
+  // Indentation is most of a deep file: count it without a call per character.
+  const std::size_t size = text_.size();
+  while (pos_ < size) {
+    const char c = text_[pos_];
+    if (c == ' ' || c == '\t') {
+      ++pos_;
+      ++column_;
+    } else if (c == '\n') {
+      ++pos_;
+      ++line_;
+      column_ = 1;
+    } else if (IsBlank(c)) {
+      Advance();
+    } else {
+      return;
+    }
+  }
 }
 
 const TFormToken& TFormLexer::Next() {

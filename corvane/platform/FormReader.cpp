@@ -113,7 +113,8 @@ void TFormReader::ReadObjects() {
 TComponent* TFormReader::ReadObjectHeader(TComponent* Enclosing) {
   const TFormPosition start = lexer_.Current().Position;
   auto expectIdentifier = [this](const TFormToken& token, std::string_view what) {
-    if (token.Kind != TFormTokenKind::Identifier || token.Text.find('.') != std::string_view::npos)
+    if (token.Kind != TFormTokenKind::Identifier || token.Text.find('.') != std::string_view::npos ||
+        token.IsKeyword("object") || token.IsKeyword("end"))
       lexer_.Fail(token.Position, fmt::format("expected {}, found {}", what, DescribeToken(token)));
   };
   const TFormToken first = lexer_.Next();

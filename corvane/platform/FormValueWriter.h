@@ -12,7 +12,7 @@ class TComponent;
 
 // Appends Value, a value of Property, to Out. Root is the form being written: component
 // references are written by name relative to it. Long strings and binary data continue on
-// lines indented by Indent. Returns false when the value cannot be written (a reference to
+// lines indented by Indent + 2 spaces. Returns false when the value cannot be written (a reference to
 // a component without a name), in which case nothing is appended.
 bool AppendPropertyValue(std::string& Out, const TPropertyInfo& Property, const TPropertyValue& Value,
                          const TComponent& Root, int Indent);

@@ -70,7 +70,7 @@ void TFormWriter::WriteProperties(TObject& Holder, const std::string& Prefix, in
     const std::size_t lineStart = out_.size();
     Indent(Depth);
     out_ += fmt::format("{}{} = ", Prefix, property->Name);
-    if (AppendPropertyValue(out_, *property, value, root_, Depth))
+    if (AppendPropertyValue(out_, *property, value, root_, Depth * 2))
       out_ += '\n';
     else
       out_.resize(lineStart);

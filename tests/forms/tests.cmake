@@ -1,0 +1,9 @@
+corvane_add_test_suite(forms
+  forms/TestClasses.cpp
+  forms/FormTestSupport.cpp
+  forms/ErrorTest.cpp
+  forms/ReaderTest.cpp
+  forms/NestingTest.cpp
+  forms/RoundTripTest.cpp
+  forms/WriterTest.cpp
+)

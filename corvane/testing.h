@@ -3,3 +3,5 @@
 // Test doubles for tests of the library and of forms built with it.
 #include <corvane/testing/ScriptedDialogs.h>
 #include <corvane/testing/VirtualClock.h>
+#include <corvane/testing/FixedTextMetrics.h>
+#include <corvane/testing/RecordingCanvas.h>

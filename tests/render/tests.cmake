@@ -2,7 +2,6 @@ corvane_add_test_suite(render
   render/BitmapTest.cpp
   render/ControlPaintTest.cpp
   render/ControlPropertiesTest.cpp
-  render/LeakSuppressions.cpp
   render/ReferenceSceneTest.cpp
   render/ScenePaintTest.cpp
   render/SurfaceTest.cpp

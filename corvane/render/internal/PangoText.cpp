@@ -130,3 +130,16 @@ std::unique_ptr<TTextLayout> TPangoTextLayoutFactory::CreateTextLayout() const {
 }
 
 } // namespace corvane::render
+
+// fontconfig and Pango keep process-wide font caches that they never free. Programs built
+// with the leak checker (the sanitizer builds of the tests and tools) would report them at
+// exit, so only those libraries' own allocations are ignored. Without a sanitizer nothing
+// calls these.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n"
+         "leak:libpango-1.0.so\n"
+         "leak:libpangoft2-1.0.so\n"
+         "leak:libpangocairo-1.0.so\n";
+}
+
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

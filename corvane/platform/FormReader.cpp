@@ -9,7 +9,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
-#include <sstream>
+#include <string>
 #include <vector>
 
 namespace corvane {
@@ -55,7 +55,6 @@ private:
   void ResolveReferences();
   [[nodiscard]] TComponent* FindReference(std::string_view Name) const;
   void CallLoaded();
-  const TFormToken& Expect(char Symbol, std::string_view Context);
 
   TFormLexer lexer_;
   const TFormReadOptions& options_;
@@ -163,19 +162,14 @@ TComponent* TFormReader::CreateObject(const TFormToken& ClassToken) {
   return object;
 }
 
-const TFormToken& TFormReader::Expect(char Symbol, std::string_view Context) {
-  const TFormToken& token = lexer_.Next();
-  if (!token.Is(Symbol))
-    lexer_.Fail(token.Position, fmt::format("expected '{}' {}, found {}", Symbol, Context, DescribeToken(token)));
-  return token;
-}
-
 void TFormReader::ReadProperty(TComponent& Object) {
   const TFormToken path = lexer_.Current();
   TObject* holder = nullptr;
   const TPropertyInfo& property = ResolvePath(Object, path, holder);
   const TPropertyTarget target{Object.ClassName(), path.Text};
-  Expect('=', fmt::format("after {}", path.Text));
+  const TFormToken& equals = lexer_.Next();
+  if (!equals.Is('='))
+    lexer_.Fail(equals.Position, fmt::format("expected '=' after {}, found {}", path.Text, DescribeToken(equals)));
   const TFormToken& value = lexer_.Next();
   if (property.Kind == TPropertyKind::Object)
     lexer_.Fail(value.Position, fmt::format("{} is a sub-object: set its properties, as in {}.<name> = ...",
@@ -279,11 +273,14 @@ std::unique_ptr<TComponent> ReadForm(std::string_view Text, std::string_view Fil
 }
 
 std::unique_ptr<TComponent> ReadFormFile(const std::filesystem::path& Path, const TFormReadOptions& Options) {
-  std::ifstream file(Path, std::ios::binary);
+  std::ifstream file(Path, std::ios::binary | std::ios::ate);
   if (!file) throw Exception(fmt::format("Cannot open form file {}", Path.string()));
-  std::ostringstream text;
-  text << file.rdbuf();
-  return ReadForm(text.str(), Path.string(), Options);
+  // One buffer of the file's size: the text is the largest thing a load holds besides the tree.
+  std::string text(static_cast<std::size_t>(file.tellg()), '\0');
+  file.seekg(0);
+  if (!file.read(text.data(), static_cast<std::streamsize>(text.size())))
+    throw Exception(fmt::format("Cannot read form file {}", Path.string()));
+  return ReadForm(text, Path.string(), Options);
 }
 
 } // namespace corvane

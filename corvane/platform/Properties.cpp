@@ -10,11 +10,25 @@
 namespace corvane {
 
 namespace {
-// ASCII case-insensitive ordering, the order of the name index.
+// ASCII case-insensitive ordering, the order of the name index. Every property a form sets
+// is looked up through it, so it stays inline.
+inline char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c | 0x20) : c; }
+
 bool LessTextAscii(std::string_view a, std::string_view b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return ToLowerAscii(x) < ToLowerAscii(y);
-  });
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const char x = FoldAscii(a[i]);
+    const char y = FoldAscii(b[i]);
+    if (x != y) return x < y;
+  }
+  return a.size() < b.size();
+}
+
+bool SameTextFast(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
+  return true;
 }
 
 // Edit distance counting insertions, deletions, substitutions and swaps of two neighbours
@@ -96,7 +110,7 @@ const TPropertyInfo* TClassInfo::FindProperty(std::string_view PropertyName) con
   BuildIndex();
   auto it = std::lower_bound(index_.begin(), index_.end(), PropertyName,
                              [](const TIndexEntry& e, std::string_view n) { return LessTextAscii(e.Name, n); });
-  if (it == index_.end() || !SameTextAscii(it->Name, PropertyName)) return nullptr;
+  if (it == index_.end() || !SameTextFast(it->Name, PropertyName)) return nullptr;
   return it->Property;
 }
 

@@ -5,8 +5,10 @@ install(TARGETS corvane EXPORT corvaneTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Headers under internal/ name Cairo and Pango types and are not part of the API.
 install(DIRECTORY corvane/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/corvane
-  FILES_MATCHING PATTERN "*.h")
+  FILES_MATCHING PATTERN "*.h"
+  PATTERN "internal" EXCLUDE)
 install(EXPORT corvaneTargets NAMESPACE corvane::
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/corvane)
 

@@ -2,6 +2,7 @@ corvane_add_test_suite(forms
   forms/TestClasses.cpp
   forms/FormTestSupport.cpp
   forms/ErrorTest.cpp
+  forms/PropertiesTest.cpp
   forms/ReaderTest.cpp
   forms/NestingTest.cpp
   forms/RoundTripTest.cpp

@@ -31,10 +31,22 @@ void NormalizeOnly(benchmark::State& State, const std::string& Classes) {
   State.SetItemsProcessed(State.iterations());
 }
 
+// Parsing into Values alone (no validation).
+void ParseOnly(benchmark::State& State, const std::string& Classes) {
+  TCorvaneCSS css(nullptr);
+  for (auto _ : State) {
+    css.ParseCSSString(Classes);
+    benchmark::DoNotOptimize(css.Values().Columns().ColAll());
+  }
+  State.SetItemsProcessed(State.iterations());
+}
+
 BENCHMARK_CAPTURE(SetCSSClasses, five_classes, CFiveClasses);
 BENCHMARK_CAPTURE(SetCSSClasses, twenty_classes, CTwentyClasses);
 BENCHMARK_CAPTURE(NormalizeOnly, five_classes, CFiveClasses);
 BENCHMARK_CAPTURE(NormalizeOnly, twenty_classes, CTwentyClasses);
+BENCHMARK_CAPTURE(ParseOnly, five_classes, CFiveClasses);
+BENCHMARK_CAPTURE(ParseOnly, twenty_classes, CTwentyClasses);
 
 } // namespace
 } // namespace corvane

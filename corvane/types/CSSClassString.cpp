@@ -51,6 +51,8 @@ std::optional<std::int32_t> NumberAfter(std::string_view Token, std::string_view
 }
 
 std::optional<std::int32_t> MatchToken(std::string_view Token, TTokenMatch Match, std::string_view Text) {
+  // Most rules differ from a token in its first letter; this spares them the full compare.
+  if (Token.front() != Text.front()) return std::nullopt;
   switch (Match) {
   case TTokenMatch::Exact: return Token == Text ? std::optional<std::int32_t>(0) : std::nullopt;
   case TTokenMatch::Integer: return NumberAfter(Token, Text, false);

@@ -1,0 +1,215 @@
+// Margins and paddings in steps of SpacingUnit, automatic margins at apply time and after the
+// pass, and width limits. Every test is made on the token lower-cased unless a comment says
+// the token is taken as written.
+
+#include <corvane/layout/ClassTokens.h>
+#include <corvane/layout/Layout.h>
+#include <corvane/platform/Control.h>
+#include <corvane/platform/Text.h>
+#include <corvane/types/CorvaneCSS.h>
+
+#include <optional>
+
+namespace corvane {
+
+TSizeF TCorvaneLayout::ReferenceSize(const TControl* Control) const {
+  if (const TControl* parent = Control->ParentControl()) return {parent->Width(), parent->Height()};
+  return {Width(), Height()};
+}
+
+namespace {
+
+struct TSpacingContext {
+  TControl& Control;
+  TSizeF Reference;
+  float Unit;
+  bool HasColumnClass;
+};
+
+float Half(double Value) { return static_cast<float>(Value / 2); }
+
+void CentreVertically(TSpacingContext& Context) {
+  const double free = static_cast<double>(Context.Reference.Height) - Context.Control.Height();
+  if (free > 0) {
+    Context.Control.Margins().SetTop(Half(free));
+    Context.Control.Margins().SetBottom(Half(free));
+  }
+}
+
+void CentreHorizontally(TSpacingContext& Context) {
+  if (Context.HasColumnClass) return;
+  const double free = static_cast<double>(Context.Reference.Width) - Context.Control.Width();
+  if (free > 0) {
+    Context.Control.Margins().SetLeft(Half(free));
+    Context.Control.Margins().SetRight(Half(free));
+  }
+}
+
+// One automatic margin on one side: the free space left beside the opposite margin.
+bool ApplyAutoMargin(TSpacingContext& Context, std::string_view Token) {
+  TControl& control = Context.Control;
+  TBounds& margins = control.Margins();
+  const double width = Context.Reference.Width;
+  const double height = Context.Reference.Height;
+  if (Token == "mt-auto") {
+    if (const double v = height - control.Height() - margins.Bottom(); v > 0) margins.SetTop(static_cast<float>(v));
+  } else if (Token == "mb-auto") {
+    if (const double v = height - control.Height() - margins.Top(); v > 0) margins.SetBottom(static_cast<float>(v));
+  } else if (Token == "ml-auto") {
+    if (const double v = width - control.Width() - margins.Right(); v > 0) margins.SetLeft(static_cast<float>(v));
+  } else if (Token == "mr-auto") {
+    if (const double v = width - control.Width() - margins.Left(); v > 0) margins.SetRight(static_cast<float>(v));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// "mt-N" .. "mx-N" and "m-N": margins of N spacing steps.
+void ApplyMarginStep(TSpacingContext& Context, std::string_view Token) {
+  const auto step = SpacingStep(Token);
+  if (!step) return;
+  const float v = static_cast<float>(*step * static_cast<double>(Context.Unit));
+  TBounds& margins = Context.Control.Margins();
+  if (Token.size() == 3 && Token.starts_with("m-")) {
+    margins.SetBounds(v, v, v, v);
+    return;
+  }
+  const std::string_view prefix = Token.substr(0, 3);
+  if (prefix == "mt-" || prefix == "my-") margins.SetTop(v);
+  if (prefix == "mb-" || prefix == "my-") margins.SetBottom(v);
+  if (prefix == "ml-" || prefix == "mx-") margins.SetLeft(v);
+  if (prefix == "mr-" || prefix == "mx-") margins.SetRight(v);
+}
+
+void ApplyMarginClass(TSpacingContext& Context, std::string_view Token) {
+  if (Token == "my-auto" || Token == "align-items-center") {
+    CentreVertically(Context);
+  } else if (Token == "mx-auto" || Token == "justify-content-center" || Token == "center-self") {
+    CentreHorizontally(Context);
+  } else if (ApplyAutoMargin(Context, Token)) {
+    // done
+  } else if (StartsWithAny(Token, {"mt-", "mb-", "ml-", "mr-", "my-", "mx-"}) ||
+             (Token.starts_with("m-") && Token.size() == 3)) {
+    ApplyMarginStep(Context, Token);
+  }
+}
+
+void ApplyPaddingClass(TSpacingContext& Context, std::string_view Token) {
+  const bool all = Token.starts_with("p-") && Token.size() == 3;
+  if (!all && !StartsWithAny(Token, {"pt-", "pb-", "pl-", "pr-", "py-", "px-"})) return;
+  const auto step = SpacingStep(Token);
+  if (!step) return;
+  const float v = static_cast<float>(*step * static_cast<double>(Context.Unit));
+  TBounds& padding = Context.Control.Padding();
+  if (all) {
+    padding.SetBounds(v, v, v, v);
+    return;
+  }
+  const std::string_view prefix = Token.substr(0, 3);
+  if (prefix == "pt-" || prefix == "py-") padding.SetTop(v);
+  if (prefix == "pb-" || prefix == "py-") padding.SetBottom(v);
+  if (prefix == "pl-" || prefix == "px-") padding.SetLeft(v);
+  if (prefix == "pr-" || prefix == "px-") padding.SetRight(v);
+}
+
+} // namespace
+
+void TCorvaneLayout::ApplySpacingClasses(TControl* Control, const std::vector<std::string>& Tokens) {
+  // Tested as written: a column class keeps horizontal auto margins off.
+  bool hasColumnClass = false;
+  for (const std::string& token : Tokens) hasColumnClass = hasColumnClass || token.starts_with("col-");
+  TSpacingContext context{*Control, ReferenceSize(Control), FSpacingUnit, hasColumnClass};
+  for (const std::string& token : Tokens) {
+    const std::string lower = LowerToken(token);
+    ApplyMarginClass(context, lower);
+    ApplyPaddingClass(context, lower);
+  }
+}
+
+namespace {
+
+struct TWidthLimits {
+  double Min = 0;
+  double Max = 0;
+  bool HasMin = false;
+  bool HasMax = false;
+};
+
+// "min-w-Npx" / "max-w-Npx" in pixels, "min-w-N" / "max-w-N" in percent of Reference.
+void ReadWidthLimit(std::string_view Token, double Reference, TWidthLimits& Limits) {
+  const bool isMin = Token.starts_with("min-w-");
+  if (!isMin && !Token.starts_with("max-w-")) return;
+  const std::string_view rest = Token.substr(6);
+  std::optional<double> value;
+  if (rest.ends_with("px")) {
+    const auto pixels = ReadClassDecimal(rest.substr(0, rest.size() - 2));
+    if (pixels && *pixels > 0) value = *pixels;
+  } else {
+    const auto percent = ReadClassDecimal(rest);
+    if (percent && *percent > 0 && *percent <= 100) value = Reference * *percent / 100;
+  }
+  if (!value) return;
+  (isMin ? Limits.Min : Limits.Max) = *value;
+  (isMin ? Limits.HasMin : Limits.HasMax) = true;
+}
+
+} // namespace
+
+void TCorvaneLayout::ApplyWidthLimits(TControl* Control, const std::vector<std::string>& Tokens) {
+  const TControl* parent = Control->ParentControl();
+  const double reference = parent != nullptr ? parent->Width() : Width();
+  TWidthLimits limits;
+  for (const std::string& token : Tokens) {
+    const std::string lower = LowerToken(token);
+    if (lower == "mw-100") {
+      limits.Max = reference;
+      limits.HasMax = true;
+    } else {
+      ReadWidthLimit(lower, reference, limits);
+    }
+  }
+  // A maximum wins over a conflicting minimum.
+  if (limits.HasMin && limits.Min > Control->Width()) Control->SetWidth(static_cast<float>(limits.Min));
+  if (limits.HasMax && Control->Width() > limits.Max) Control->SetWidth(static_cast<float>(limits.Max));
+}
+
+// 9. of the pass: children with automatic margins move within their cell (the container's
+// full width divided by columns) or within the container.
+void TCorvaneLayout::ApplyAutoMargins() {
+  const double height = Height();
+  const double width = Width();
+  for (TControl* child : ValidControls()) {
+    if (!child->Visible()) continue;
+    TCorvaneCSS* record = CachedControlCSS(child);
+    if (record == nullptr) continue;
+    const std::string css{TrimView(record->CSSClasses())};
+    if (css.empty()) continue;
+    std::optional<double> cellWidth; // computed on the first automatic margin only
+    auto cell = [&] {
+      if (!cellWidth) {
+        const int span = GetColumnSpan(css);
+        cellWidth = span < 1 ? width : width * span / FGridColumns;
+      }
+      return *cellWidth;
+    };
+    for (const std::string& token : GetSplitClasses(css)) {
+      const std::string lower = LowerToken(token);
+      const double x = child->Position().X();
+      const double left = child->Margins().Left();
+      if (lower == "mx-auto") {
+        if (const double free = cell() - child->Width(); free > 0) child->Position().SetX(static_cast<float>(x - left + free / 2));
+      } else if (lower == "mt-auto") {
+        if (const double free = height - child->Height(); free > 0) child->Position().SetY(static_cast<float>(free));
+      } else if (lower == "mb-auto") {
+        child->Position().SetY(0);
+      } else if (lower == "ml-auto") {
+        if (const double free = cell() - child->Width(); free > 0) child->Position().SetX(static_cast<float>(x - left + free));
+      } else if (lower == "mr-auto") {
+        child->Position().SetX(static_cast<float>(x - left));
+      }
+    }
+  }
+}
+
+} // namespace corvane

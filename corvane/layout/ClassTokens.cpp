@@ -1,0 +1,91 @@
+#include <corvane/layout/ClassTokens.h>
+
+#include <corvane/platform/Text.h>
+#include <corvane/types/CSSVocabulary.h>
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace corvane {
+
+std::vector<std::string> SplitClassTokens(std::string_view Classes) {
+  std::vector<std::string> tokens;
+  while (!Classes.empty()) {
+    const std::size_t blank = Classes.find(' ');
+    const std::string_view piece = Classes.substr(0, blank);
+    if (!piece.empty()) tokens.emplace_back(piece);
+    if (blank == std::string_view::npos) break;
+    Classes.remove_prefix(blank + 1);
+  }
+  return tokens;
+}
+
+std::string LowerToken(std::string_view Token) { return LowerCaseAscii(Token); }
+
+bool StartsWithAny(std::string_view Text, std::initializer_list<std::string_view> Prefixes) {
+  for (std::string_view prefix : Prefixes) {
+    if (Text.starts_with(prefix)) return true;
+  }
+  return false;
+}
+
+bool ContainsAny(std::string_view Text, std::initializer_list<std::string_view> Needles) {
+  for (std::string_view needle : Needles) {
+    if (Contains(Text, needle)) return true;
+  }
+  return false;
+}
+
+bool ContainsIgnoringCase(std::string_view Text, std::string_view Needle) {
+  if (Needle.size() > Text.size()) return false;
+  for (std::size_t at = 0; at + Needle.size() <= Text.size(); ++at) {
+    std::size_t matched = 0;
+    while (matched < Needle.size() && ToLowerAscii(Text[at + matched]) == Needle[matched]) ++matched;
+    if (matched == Needle.size()) return true;
+  }
+  return false;
+}
+
+std::size_t CountPieces(std::string_view Text, char Separator) {
+  std::size_t pieces = 1;
+  for (char c : Text) {
+    if (c == Separator) ++pieces;
+  }
+  return pieces;
+}
+
+std::optional<int> ReadClassInteger(std::string_view Text) {
+  if (auto value = TryParseCSSInteger(Text)) return static_cast<int>(*value);
+  return std::nullopt;
+}
+
+std::optional<double> ReadClassDecimal(std::string_view Text) {
+  if (!Text.empty() && Text.front() == '+') Text.remove_prefix(1);
+  // from_chars also reads "inf" and "nan"; a class never means either.
+  if (Text.empty() || !(Text.front() == '-' || Text.front() == '.' || (Text.front() >= '0' && Text.front() <= '9'))) {
+    return std::nullopt;
+  }
+  double value = 0;
+  const char* end = Text.data() + Text.size();
+  const auto [stop, error] = std::from_chars(Text.data(), end, value, std::chars_format::general);
+  if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<int> SpacingStep(std::string_view LowerCaseToken) {
+  const std::size_t dash = LowerCaseToken.find('-');
+  if (dash == std::string_view::npos) return std::nullopt;
+  const std::string_view rest = LowerCaseToken.substr(dash + 1);
+  if (rest.find('-') != std::string_view::npos) return std::nullopt;
+  const auto step = ReadClassInteger(rest);
+  if (!step || *step < 0 || *step > 5) return std::nullopt;
+  return step;
+}
+
+std::string_view WithoutPxSuffix(std::string_view Text) {
+  if (Text.ends_with("px")) Text.remove_suffix(2);
+  return Text;
+}
+
+} // namespace corvane

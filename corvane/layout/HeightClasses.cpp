@@ -1,0 +1,183 @@
+// Height classes: percentages of the parent's inner height that fill it exactly in equal
+// rows, pixel heights, viewport shares of the space below a child, "h-auto", "min-vh-100"
+// and "mh-100".
+
+#include <corvane/layout/ClassTokens.h>
+#include <corvane/layout/ControlData.h>
+#include <corvane/layout/FamilyHooks.h>
+#include <corvane/layout/Layout.h>
+#include <corvane/platform/Control.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace corvane {
+
+void TCorvaneLayout::SetControlHeightSafe(TControl* Control, float Height) {
+  if (Control == nullptr || !(Height >= 0) || Control->ClassName() == "TEdit") return;
+  Control->SetHeight(Height < 1 ? 1.0F : Height);
+}
+
+float TCorvaneLayout::ParentInnerHeight(const TControl* Control) const {
+  const TControl* parent = Control->ParentControl();
+  const TControl& reference = parent != nullptr ? *parent : *this;
+  return reference.Height() - reference.Padding().Top() - reference.Padding().Bottom();
+}
+
+TCorvaneLayout::TVerticalMarginSteps TCorvaneLayout::GetVerticalMarginSteps(
+    const std::vector<std::string>& Tokens) const {
+  TVerticalMarginSteps steps;
+  for (const std::string& token : Tokens) {
+    const std::string lower = LowerToken(token);
+    const auto step = SpacingStep(lower);
+    if (!step) continue;
+    const float v = static_cast<float>(*step * static_cast<double>(FSpacingUnit));
+    if ((lower.size() == 3 && lower.starts_with("m-")) || lower.starts_with("my-")) {
+      steps.Top = v;
+      steps.Bottom = v;
+    } else if (lower.starts_with("mt-")) {
+      steps.Top = v;
+    } else if (lower.starts_with("mb-")) {
+      steps.Bottom = v;
+    }
+  }
+  return steps;
+}
+
+// "h-N" in a container: N percent means Round(100 / N) equal rows, and the rows with their
+// spacing and vertical margins fill the inner height exactly.
+void TCorvaneLayout::ApplyPercentHeight(TControl* Control, int Percent, const std::vector<std::string>& Tokens,
+                                        float Inner) {
+  if (Percent == 0) {
+    SetControlHeightSafe(Control, 0);
+    return;
+  }
+  auto* container = dynamic_cast<TCorvaneLayout*>(Control->Parent());
+  if (container == nullptr) {
+    SetControlHeightSafe(Control, static_cast<float>(static_cast<double>(Inner) * Percent / 100));
+    return;
+  }
+  const double rows = std::max(1.0, std::nearbyint(100.0 / Percent));
+  const TVerticalMarginSteps margins = GetVerticalMarginSteps(Tokens);
+  const double outer = static_cast<double>(margins.Top) + margins.Bottom;
+  const double gap = outer >= 20 ? 0.0 : (rows - 1) * container->RowSpacing();
+  const double height = std::max(10.0, (Inner - gap - rows * outer) / rows);
+  SetControlHeightSafe(Control, static_cast<float>(height));
+}
+
+namespace {
+
+// The second piece of a token that splits at "-" into exactly two pieces after Prefix.
+std::optional<std::string_view> SinglePieceAfter(std::string_view Token, std::string_view Prefix) {
+  if (!Token.starts_with(Prefix) || CountPieces(Token, '-') != 2) return std::nullopt;
+  return Token.substr(Prefix.size());
+}
+
+std::optional<double> NonNegativePixels(std::string_view Piece) {
+  if (!Piece.ends_with("px")) return std::nullopt;
+  const auto pixels = ReadClassDecimal(Piece.substr(0, Piece.size() - 2));
+  if (!pixels || *pixels < 0) return std::nullopt;
+  return pixels;
+}
+
+std::optional<int> Percentage(std::string_view Piece) {
+  const auto value = ReadClassInteger(Piece);
+  if (!value || *value < 0 || *value > 100) return std::nullopt;
+  return value;
+}
+
+} // namespace
+
+void TCorvaneLayout::ApplyHeightClassTokens(TControl* Control, const std::vector<std::string>& Tokens) {
+  if (Control == nullptr) return;
+  // Family edits keep their natural height whatever their classes say.
+  if (Control->ClassName() == "TCorvaneEdit") {
+    Control->SetHeight(ResolveChildHeight(Control));
+    return;
+  }
+  if (IsAdvancedPanel(*Control)) return; // the panel sizes itself
+  const float inner = ParentInnerHeight(Control);
+  if (inner <= 1 && !IsDesigning()) return;
+  for (const std::string& token : Tokens) {
+    const std::string lower = LowerToken(token);
+    if (const auto piece = SinglePieceAfter(lower, "h-")) {
+      if (piece->ends_with("px")) {
+        if (const auto pixels = NonNegativePixels(*piece)) {
+          SetControlHeightSafe(Control, static_cast<float>(*pixels));
+          continue;
+        }
+      } else if (const auto percent = Percentage(*piece)) {
+        ApplyPercentHeight(Control, *percent, Tokens, inner);
+        continue;
+      }
+    }
+    if (const auto piece = SinglePieceAfter(lower, "vh-")) {
+      if (const auto pixels = NonNegativePixels(*piece)) {
+        SetControlHeightSafe(Control, static_cast<float>(*pixels));
+        continue;
+      }
+      if (!piece->ends_with("px")) {
+        if (const auto percent = Percentage(*piece)) {
+          ApplyViewportHeight(Control, *percent);
+          continue;
+        }
+      }
+    }
+    if (lower == "h-auto") {
+      Control->SetHeight(ResolveChildHeight(Control));
+    } else if (lower == "min-vh-100") {
+      if (const float space = GetViewportSpace(Control); space > Control->Height()) SetControlHeightSafe(Control, space);
+    } else if (lower == "mh-100") {
+      if (Control->Height() > inner) SetControlHeightSafe(Control, inner);
+    }
+  }
+}
+
+// The distance from a child's top to the nearest visible sibling that starts more than 10
+// pixels below the child, or to the container's bottom; at least 10.
+float TCorvaneLayout::GetViewportSpace(TControl* Control) const {
+  const double top = Control->Position().Y();
+  const double childBottom = top + Control->Height() + Control->Margins().Bottom();
+  double limit = Height();
+  bool found = false;
+  for (TFmxObject* object : Children()) {
+    auto* other = dynamic_cast<TControl*>(object);
+    if (other == nullptr || other == Control || !other->Visible()) continue;
+    const double y = other->Position().Y();
+    if (y > childBottom + 10 && y < limit) {
+      limit = y;
+      found = true;
+    }
+  }
+  const double toBottom = static_cast<double>(Height()) - top - Control->Margins().Bottom();
+  double space = found ? limit - top - FRowSpacing : toBottom;
+  if (found && space < 50) space = toBottom;
+  return static_cast<float>(std::max(space, 10.0));
+}
+
+// "vh-N": the child moves up (or down) to sit just below what ends above it and takes N
+// percent of the space below. Two pixels of tolerance keep repeated passes from moving it
+// back and forth by fractions of a pixel.
+void TCorvaneLayout::ApplyViewportHeight(TControl* Control, int Percent) {
+  if (Control == nullptr || Percent < 0 || Percent > 100) return;
+  TCorvaneControlData& data = Control->EnsureData<TCorvaneControlData>();
+  const double top = static_cast<double>(Control->Position().Y()) - Control->Margins().Top();
+  double above = 0;
+  for (TFmxObject* object : Children()) {
+    auto* other = dynamic_cast<TControl*>(object);
+    if (other == nullptr || other == Control || !other->Visible()) continue;
+    const double bottom = static_cast<double>(other->Position().Y()) + other->Height() + other->Margins().Bottom();
+    if (top + 2 >= bottom && bottom > above) above = bottom;
+  }
+  if (above > 0) above += FRowSpacing;
+  const double newY = above + Control->Margins().Top();
+  if (std::abs(Control->Position().Y() - newY) > 2) Control->Position().SetY(static_cast<float>(newY));
+  const double height = static_cast<double>(GetViewportSpace(Control)) * Percent / 100;
+  if (std::abs(Control->Height() - height) > 2) SetControlHeightSafe(Control, static_cast<float>(height));
+  data.LastVHPercentage = Percent;
+  data.LastVHPosition = Control->Position().Y();
+  data.LastVHHeight = Control->Height();
+}
+
+} // namespace corvane

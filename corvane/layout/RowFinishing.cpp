@@ -1,0 +1,184 @@
+// Row finishing: when the pass closes a row, every child of the row gets its natural height,
+// its vertical place in the row, its viewport-height classes and, with EqualRowHeights, the
+// row's height. Returns the row's height for the pass to move down by.
+//
+//   1. natural heights   2. row height   3. first placement and viewport heights
+//   4. final placement and equal heights   5. tab order   6. the row's height
+
+#include <corvane/controls/FamilyControls.h>
+#include <corvane/layout/ClassTokens.h>
+#include <corvane/layout/ControlData.h>
+#include <corvane/layout/FamilyHooks.h>
+#include <corvane/layout/Layout.h>
+#include <corvane/platform/Control.h>
+#include <corvane/platform/Text.h>
+#include <corvane/types/CorvaneCSS.h>
+
+#include <algorithm>
+
+namespace corvane {
+
+namespace {
+
+// A token starting with "h-", "vh-", "min-vh-" or "mh-"; LowerCase says whether the tokens
+// are lower-cased first.
+bool HasHeightClass(const std::string& Classes, bool LowerCase) {
+  for (const std::string& token : SplitClassTokens(Classes)) {
+    if (StartsWithAny(LowerCase ? LowerToken(token) : token, {"h-", "vh-", "min-vh-", "mh-"})) return true;
+  }
+  return false;
+}
+
+const std::string* ExtraStrOf(const TControl& Control) {
+  const auto* data = Control.FindData<TCorvaneControlData>();
+  return data == nullptr ? nullptr : &data->ExtraStr;
+}
+
+// A collapsed advanced panel is as tall as its header, whatever else applies.
+bool CollapsePanel(TControl& Control) {
+  const auto header = CollapsedPanelHeaderHeight(Control);
+  if (!header) return false;
+  Control.SetHeight(*header);
+  return true;
+}
+
+} // namespace
+
+float TCorvaneLayout::FinishRow(const std::vector<TControl*>& Row, float RowTop, float RowHeight) {
+  std::vector<TControl*> managed;
+  managed.reserve(Row.size());
+  for (TControl* child : Row) {
+    if (IsOwnedChild(child)) managed.push_back(child);
+  }
+  float rowHeight = RowHeight;
+  // 1.
+  for (TControl* child : managed) SetNaturalRowHeight(child);
+  // 2.
+  for (TControl* child : managed) rowHeight = std::max(rowHeight, child->Height());
+  // 3.
+  std::vector<std::string> viewportTokens;
+  for (TControl* child : managed) {
+    child->Position().SetY(GetVerticalPosition(child, RowTop, rowHeight));
+    TCorvaneCSS* record = CachedControlCSS(child);
+    // Every viewport token contains "vh-": most children are passed over without a split.
+    if (record == nullptr || !ContainsIgnoringCase(record->CSSClasses(), "vh-")) continue;
+    viewportTokens.clear();
+    for (const std::string& token : SplitClassTokens(TrimView(record->CSSClasses()))) {
+      if (StartsWithAny(LowerToken(token), {"vh-", "min-vh-"})) viewportTokens.push_back(token);
+    }
+    if (viewportTokens.empty()) continue;
+    ApplyHeightClassTokens(child, viewportTokens);
+    rowHeight = std::max(rowHeight, child->Height());
+  }
+  // 4.
+  for (TControl* child : managed) {
+    PlaceRowChild(child, RowTop, rowHeight);
+    if (!FEqualRowHeights && dynamic_cast<TCorvaneLabel*>(child) == nullptr) continue;
+    if (FMouseInteracting || FRecentMouseInteraction || IsAutoFittingRichText(child)) continue;
+    if (dynamic_cast<TCorvaneLabel*>(child) != nullptr) {
+      EqualiseRowLabel(child, managed, rowHeight);
+    } else {
+      EqualiseRowChild(child, rowHeight);
+    }
+  }
+  // 5. The tab order follows the positions. Sorting every child of the container at the end
+  // of each row would cost rows x children; only the sort after the last row can be seen,
+  // unless a pull-left child of a later row compares tab orders, so the sort waits for the
+  // end of the pass when no child pulls left.
+  if (FPullLeftControls.empty()) {
+    FSequentialTabOrderOwed = true;
+  } else {
+    SetSequentialTabOrder();
+  }
+  // 6.
+  float tallest = 0;
+  for (TControl* child : Row) tallest = std::max(tallest, child->Height());
+  return tallest;
+}
+
+// 1. Labels take their text height or their resolved height; other children over 100 high
+// without a height class go back to their resolved height.
+void TCorvaneLayout::SetNaturalRowHeight(TControl* Control) {
+  if (auto* label = dynamic_cast<TCorvaneLabel*>(Control)) {
+    if (label->AutoSize()) {
+      label->ForceUpdateHeightForAutoSize();
+    } else if (const float height = ResolveChildHeight(Control); height > 0) {
+      Control->SetHeight(height);
+    }
+    return;
+  }
+  if (Control->Height() <= 100) return;
+  if (CollapsePanel(*Control)) return;
+  const TCorvaneCSS* record = CachedControlCSS(Control);
+  if (record != nullptr && HasHeightClass(std::string(TrimView(record->CSSClasses())), true)) return;
+  if (const float height = ResolveChildHeight(Control); height > 0) Control->SetHeight(height);
+}
+
+// 4.1 and 4.2
+void TCorvaneLayout::PlaceRowChild(TControl* Control, float RowTop, float RowHeight) {
+  const TCorvaneCSS* record = CachedControlCSS(Control);
+  if (record != nullptr && Contains(record->CSSClasses(), "my-auto")) {
+    const double free = static_cast<double>(RowHeight) - Control->Height();
+    const double y = free > 0 ? RowTop + free / 2 + Control->Margins().Top() : RowTop + Control->Margins().Top();
+    Control->Position().SetY(static_cast<float>(y));
+  } else {
+    Control->Position().SetY(GetVerticalPosition(Control, RowTop, RowHeight));
+  }
+  if (const std::string* mark = ExtraStrOf(*Control); mark != nullptr && !mark->empty()) {
+    Control->Position().SetY(GetVerticalPosition(Control, RowTop, RowHeight));
+  }
+}
+
+// 4.5 A label keeps its own height when it is the row's tallest or stands alone.
+void TCorvaneLayout::EqualiseRowLabel(TControl* Control, const std::vector<TControl*>& Row, float RowHeight) {
+  auto* label = dynamic_cast<TCorvaneLabel*>(Control);
+  const float own = label->GetDefaultHeight();
+  if (label->AutoSize()) return;
+  bool hasOthers = false;
+  float others = 0;
+  for (TControl* member : Row) {
+    if (member == Control) continue;
+    hasOthers = true;
+    others = std::max(others, member->Height());
+  }
+  if (!hasOthers || own > others + 1) {
+    Control->SetHeight(own);
+    return;
+  }
+  const TCorvaneCSS* record = CachedControlCSS(Control);
+  if (record != nullptr && record->VerticalAlign() != TCorvaneVerticalAlign::vaStretch) return;
+  const bool heightClass = record != nullptr && HasHeightClass(std::string(TrimView(record->CSSClasses())), false);
+  Control->SetHeight(RowHeight > 100 && !heightClass ? own : RowHeight);
+}
+
+// 4.6 With EqualRowHeights, a stretchable child takes the row's height; in a row taller than
+// 100 only children with a height class are stretched, the others keep their natural height.
+void TCorvaneLayout::EqualiseRowChild(TControl* Control, float RowHeight) {
+  if (CollapsePanel(*Control)) return;
+  const TCorvaneCSS* record = CachedControlCSS(Control);
+  if (record != nullptr && record->VerticalAlign() != TCorvaneVerticalAlign::vaStretch) return;
+  const bool heightClass = record != nullptr && HasHeightClass(std::string(TrimView(record->CSSClasses())), false);
+  Control->SetHeight(RowHeight > 100 && !heightClass ? ResolveChildHeight(Control) : RowHeight);
+}
+
+float TCorvaneLayout::GetVerticalPosition(TControl* Control, float RowTop, float RowHeight) {
+  const double top = static_cast<double>(RowTop) + Control->Margins().Top();
+  auto freeSpace = [&] {
+    return std::max(0.0, static_cast<double>(RowHeight) - Control->Height() - Control->Margins().Top() -
+                              Control->Margins().Bottom());
+  };
+  if (const TCorvaneCSS* record = CachedControlCSS(Control)) {
+    const TCorvaneVerticalAlign align = record->VerticalAlign();
+    if (align == TCorvaneVerticalAlign::vaStretch || !(Control->Height() < RowHeight)) return static_cast<float>(top);
+    if (align == TCorvaneVerticalAlign::vaCenter) return static_cast<float>(top + freeSpace() / 2);
+    if (align == TCorvaneVerticalAlign::vaBottom) return static_cast<float>(top + freeSpace());
+    return static_cast<float>(top);
+  }
+  const std::string* mark = ExtraStrOf(*Control);
+  if (mark == nullptr || mark->empty() || !(RowHeight > Control->Height())) return static_cast<float>(top);
+  if (*mark == "align-middle") return static_cast<float>(top + freeSpace() / 2);
+  if (*mark == "align-bottom") return static_cast<float>(top + freeSpace());
+  return static_cast<float>(top);
+}
+
+} // namespace corvane

@@ -1,0 +1,26 @@
+# The layout container, one concern per file. The grid pass's files (GridPass*.cpp,
+# ClassApplication*.cpp, ChildHeights.cpp, HeightClasses.cpp, RowFinishing.cpp and their
+# helpers) are listed by their author below the model's, one per line.
+list(APPEND area_sources
+  Admission.cpp
+  AutoHeight.cpp
+  Breakpoints.cpp
+  ButtonHooks.cpp
+  ControlData.cpp
+  FrameworkEvents.cpp
+  HitTestManager.cpp
+  Interaction.cpp
+  LayoutIndices.cpp
+  LayoutModel.cpp
+  LayoutTimer.cpp
+  RegisterLayoutClasses.cpp
+  ChildHeights.cpp
+  ClassApplication.cpp
+  ClassApplicationSpacing.cpp
+  ClassTokens.cpp
+  FamilyHooks.cpp
+  GridPass.cpp
+  GridPassRows.cpp
+  HeightClasses.cpp
+  RowFinishing.cpp
+)

@@ -1,0 +1,152 @@
+// Layout fixtures: each form file in fixtures/layout has a sidecar NAME.expected with the
+// rectangle of every child of its container at one or more container widths. One harness
+// runs them all; a fixture without expectations, a child without an expected rectangle or an
+// expectation for an unknown control fails.
+//
+// Sidecar format (one directive per line, '#' starts a comment line):
+//   container NAME         the container whose children are checked (default "Grid")
+//   width W                sets the container's width; the lines below hold at that width
+//   NAME X Y WIDTH HEIGHT  the expected rectangle of a control (any control of the form)
+
+#include <corvane/layout/Layout.h>
+#include <corvane/platform/Control.h>
+#include <corvane/platform/FormReader.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TExpectedRect {
+  std::string Name;
+  float X = 0, Y = 0, Width = 0, Height = 0;
+  int Line = 0;
+};
+
+struct TWidthCase {
+  float Width = 0;
+  std::vector<TExpectedRect> Rects;
+};
+
+struct TFixture {
+  std::string Container = "Grid";
+  std::vector<TWidthCase> Cases;
+};
+
+fs::path FixturesDir() { return fs::path(CORVANE_FIXTURES_DIR) / "layout"; }
+
+std::vector<std::string> FixtureNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(FixturesDir())) {
+    if (entry.path().extension() == ".fmx") names.push_back(entry.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Reads a sidecar; every problem is a test failure naming the line.
+TFixture ReadExpectations(const fs::path& Path) {
+  TFixture fixture;
+  std::ifstream in(Path);
+  if (!in) {
+    ADD_FAILURE() << "missing expectations " << Path;
+    return fixture;
+  }
+  std::string text;
+  for (int line = 1; std::getline(in, text); ++line) {
+    std::istringstream words(text);
+    std::string head;
+    if (!(words >> head) || head.starts_with("#")) continue;
+    if (head == "container") {
+      words >> fixture.Container;
+    } else if (head == "width") {
+      TWidthCase widthCase;
+      if (!(words >> widthCase.Width)) ADD_FAILURE() << Path << ":" << line << ": width without a number";
+      fixture.Cases.push_back(widthCase);
+    } else {
+      TExpectedRect rect{head};
+      rect.Line = line;
+      if (!(words >> rect.X >> rect.Y >> rect.Width >> rect.Height)) {
+        ADD_FAILURE() << Path << ":" << line << ": expected NAME X Y WIDTH HEIGHT";
+      } else if (fixture.Cases.empty()) {
+        ADD_FAILURE() << Path << ":" << line << ": rectangle before the first width";
+      } else {
+        fixture.Cases.back().Rects.push_back(rect);
+      }
+    }
+  }
+  if (fixture.Cases.empty()) ADD_FAILURE() << Path << ": no width in the expectations";
+  return fixture;
+}
+
+void CheckCase(TComponent& Root, TCorvaneLayout& Grid, const TWidthCase& Case, const fs::path& Sidecar) {
+  SCOPED_TRACE("container width " + std::to_string(Case.Width));
+  Grid.SetWidth(Case.Width);
+  std::set<const TControl*> listed;
+  for (const TExpectedRect& rect : Case.Rects) {
+    auto* control = dynamic_cast<TControl*>(Root.FindComponent(rect.Name));
+    if (control == nullptr) {
+      ADD_FAILURE() << Sidecar << ":" << rect.Line << ": no control named " << rect.Name;
+      continue;
+    }
+    listed.insert(control);
+    const TRectF actual = control->BoundsRect();
+    constexpr float tolerance = 0.01F;
+    EXPECT_NEAR(actual.Left, rect.X, tolerance) << rect.Name << " X (line " << rect.Line << ")";
+    EXPECT_NEAR(actual.Top, rect.Y, tolerance) << rect.Name << " Y (line " << rect.Line << ")";
+    EXPECT_NEAR(actual.Width(), rect.Width, tolerance) << rect.Name << " width (line " << rect.Line << ")";
+    EXPECT_NEAR(actual.Height(), rect.Height, tolerance) << rect.Name << " height (line " << rect.Line << ")";
+  }
+  for (TFmxObject* child : Grid.Children()) {
+    auto* control = dynamic_cast<TControl*>(child);
+    if (control != nullptr && !listed.contains(control)) {
+      ADD_FAILURE() << Sidecar << ": no expected rectangle for " << control->Name() << " at width " << Case.Width;
+    }
+  }
+}
+
+class LayoutFixtureFile : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(LayoutFixtureFile, ChildrenLandOnTheirExpectedRectangles) {
+  const fs::path form = FixturesDir() / (GetParam() + ".fmx");
+  const fs::path sidecar = FixturesDir() / (GetParam() + ".expected");
+  const TFixture fixture = ReadExpectations(sidecar);
+  std::unique_ptr<TComponent> root = ReadFormFile(form);
+  auto* grid = dynamic_cast<TCorvaneLayout*>(root->FindComponent(fixture.Container));
+  ASSERT_NE(grid, nullptr) << form << ": no TCorvaneLayout named " << fixture.Container;
+  for (const TWidthCase& widthCase : fixture.Cases) CheckCase(*root, *grid, widthCase, sidecar);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, LayoutFixtureFile, ::testing::ValuesIn(FixtureNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           std::string name = info.param;
+                           std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                           return name;
+                         });
+
+TEST(LayoutFixtures, EveryFormHasExpectationsAndThereAreSome) {
+  const std::vector<std::string> names = FixtureNames();
+  EXPECT_GE(names.size(), 10U);
+  for (const std::string& name : names) {
+    EXPECT_TRUE(fs::exists(FixturesDir() / (name + ".expected"))) << name << " has no expectations";
+  }
+  for (const auto& entry : fs::directory_iterator(FixturesDir())) {
+    if (entry.path().extension() == ".expected") {
+      EXPECT_TRUE(fs::exists(fs::path(entry.path()).replace_extension(".fmx"))) << entry.path() << " has no form";
+    }
+  }
+}
+
+} // namespace
+} // namespace corvane

@@ -1,0 +1,14 @@
+# One suite for the layout container. Both layout engineers list their test files here, one
+# per line (the grid pass's tests go below the model's).
+corvane_add_test_suite(layout
+  layout/ModelTestSupport.cpp
+  layout/ModelTest.cpp
+  layout/BreakpointTest.cpp
+  layout/IndicesTest.cpp
+  layout/EventsTest.cpp
+  layout/ClassesSpacingTest.cpp
+  layout/GridPassTest.cpp
+  layout/HeightsTest.cpp
+  layout/LayoutFixturesTest.cpp
+  layout/RowsTest.cpp
+)

@@ -123,6 +123,18 @@ TEST_F(FormTest, AFailedLoadNeverCallsLoaded) {
   EXPECT_EQ(Journal(), (std::vector<std::string>{"Caption W [loading reading]"}));
 }
 
+TEST_F(FormTest, AnInvalidClassStringIsReportedWhereItStands) {
+  try {
+    ReadForm("object F: TForm\n  object G: TCorvaneLayout\n    CorvaneCSS.CSSClasses = 'col-6 no-such-class'\n"
+             "  end\nend\n",
+             "classes.fmx");
+    FAIL() << "an invalid class string loaded";
+  } catch (const EFormError& e) {
+    EXPECT_EQ(std::string(e.what()), "classes.fmx:3:5: property CorvaneCSS.CSSClasses of TCorvaneLayout: "
+                                     "Invalid CSS class detected: no-such-class");
+  }
+}
+
 TEST_F(FormTest, AMissingFileIsReported) {
   EXPECT_THROW(ReadFormFile(FormFixturesDir() / "no-such-form.fmx"), Exception);
 }

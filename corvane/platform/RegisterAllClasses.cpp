@@ -5,7 +5,9 @@
 // in a file of its own and adds one line to the list below; nothing else changes.
 #define CORVANE_CLASS_AREAS(AREA) \
   AREA(Platform) \
-  AREA(StandardControls)
+  AREA(StandardControls) \
+  AREA(Layout) \
+  AREA(FamilyControls)
 
 namespace corvane {
 

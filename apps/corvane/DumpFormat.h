@@ -1,0 +1,28 @@
+#pragma once
+
+// The two forms of a dump: JSON for tools (the test suite compares geometry with it) and
+// indented text for people.
+
+#include "LayoutFacts.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace corvane::host {
+
+struct TDumpHeader {
+  std::string Form;
+  int Width = 0;
+  int Height = 0;
+};
+
+nlohmann::ordered_json DumpToJson(const TDumpHeader& Header, const std::vector<TControlFacts>& Controls);
+std::string DumpToText(const TDumpHeader& Header, const std::vector<TControlFacts>& Controls);
+
+// A geometry value as the dump writes it: rounded to hundredths, so that float noise does
+// not show.
+double RoundForDump(float Value);
+
+} // namespace corvane::host

@@ -1,0 +1,78 @@
+#include "FormSession.h"
+
+#include "HostErrors.h"
+#include "LayoutFacts.h"
+
+#include <corvane/platform/FormError.h>
+#include <corvane/platform/FormReader.h>
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace corvane::host {
+
+namespace {
+
+// Settling runs at least past the container's longest one-shot timer (500 ms) and at most
+// SettleLimit virtual milliseconds: a form that still owes passes by then keeps asking for
+// them, and is pictured as it is.
+constexpr TMilliseconds SettleMinimum = 600;
+constexpr TMilliseconds SettleLimit = 5000;
+constexpr TMilliseconds SettleStep = 100;
+
+} // namespace
+
+std::string ReadFormText(const std::filesystem::path& Path) {
+  std::error_code error;
+  const auto status = std::filesystem::status(Path, error);
+  if (!std::filesystem::exists(status)) throw EInputProblem(fmt::format("{}: no such file", Path.string()));
+  if (std::filesystem::is_directory(status))
+    throw EInputProblem(fmt::format("{}: is a directory, not a form file", Path.string()));
+  std::ifstream file(Path, std::ios::binary);
+  if (!file)
+    throw EInputProblem(fmt::format("{}: cannot read the file ({})", Path.string(), std::strerror(errno)));
+  std::ostringstream text;
+  text << file.rdbuf();
+  if (file.bad()) throw EInputProblem(fmt::format("{}: cannot read the file", Path.string()));
+  return text.str();
+}
+
+std::unique_ptr<TForm> LoadFormFile(const std::filesystem::path& Path, TFormMode Mode) {
+  const std::string text = ReadFormText(Path);
+  TFormReadOptions options;
+  options.Designing = Mode == TFormMode::fmDesign;
+  std::unique_ptr<TComponent> root;
+  try {
+    root = ReadForm(text, Path.string(), options);
+  } catch (const EFormError& error) {
+    throw EInputProblem(error.what());
+  } catch (const Exception& error) {
+    throw EInputProblem(fmt::format("{}: {}", Path.string(), error.what()));
+  }
+  auto* form = dynamic_cast<TForm*>(root.get());
+  if (form == nullptr)
+    throw EInputProblem(
+        fmt::format("{}: the root object is a {}, not a form", Path.string(), std::string(root->ClassName())));
+  root.release();
+  return std::unique_ptr<TForm>(form);
+}
+
+TFormSession::TFormSession(const std::filesystem::path& Path, TFormMode Mode)
+    : path_(Path), form_(LoadFormFile(Path, Mode)) {}
+
+TFormSession::~TFormSession() = default;
+
+void TFormSession::Settle(int Width, int Height) {
+  form_->SetSize(Width, Height > 0 ? Height : form_->Height());
+  for (TMilliseconds waited = SettleStep; waited <= SettleLimit; waited += SettleStep) {
+    clock_->Advance(SettleStep);
+    if (waited >= SettleMinimum && !IsLayoutOwed(*form_)) return;
+  }
+}
+
+} // namespace corvane::host

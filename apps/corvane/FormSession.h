@@ -1,0 +1,50 @@
+#pragma once
+
+// Loading a form file for a command, and letting its layout settle at a given size.
+//
+// A command that inspects or pictures a form runs the form's timers on a virtual clock:
+// after a resize, layout containers may owe passes that their timers run later, and the
+// answer must not depend on how fast the machine is.
+
+#include <corvane/platform/Form.h>
+#include <corvane/testing/VirtualClock.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace corvane::host {
+
+enum class TFormMode : std::uint8_t {
+  fmRunTime, // as a running program shows it
+  fmDesign,  // as on a designer's surface (csDesigning on every component)
+};
+
+// The text of a form file; a missing or unreadable file throws EInputProblem naming it.
+std::string ReadFormText(const std::filesystem::path& Path);
+
+// Reads and loads a form file. Every problem (missing, unreadable, malformed, not a form)
+// throws EInputProblem with one line that names the file.
+std::unique_ptr<TForm> LoadFormFile(const std::filesystem::path& Path, TFormMode Mode);
+
+// A loaded form whose timers run on a virtual clock for the lifetime of the session.
+class TFormSession {
+public:
+  TFormSession(const std::filesystem::path& Path, TFormMode Mode);
+  ~TFormSession();
+  TFormSession(const TFormSession&) = delete;
+  TFormSession& operator=(const TFormSession&) = delete;
+
+  [[nodiscard]] TForm& Form() const { return *form_; }
+  [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
+  // Gives the form this size (a height of 0 keeps the form's own) and runs its timers until
+  // no layout container owes a pass.
+  void Settle(int Width, int Height = 0);
+
+private:
+  std::filesystem::path path_;
+  // Declared before the form: the form's timers unregister before the clock goes back.
+  testing::TScopedVirtualClock clock_;
+  std::unique_ptr<TForm> form_;
+};
+
+} // namespace corvane::host

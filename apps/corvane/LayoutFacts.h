@@ -1,0 +1,59 @@
+#pragma once
+
+// What the host reads about controls and their layout containers from the library's public
+// state, for dump, explain and the viewer's overlay.
+
+#include <corvane/platform/Bounds.h>
+#include <corvane/platform/Geometry.h>
+
+#include <string>
+#include <vector>
+
+namespace corvane {
+class TControl;
+class TCorvaneLayout;
+class TFmxObject;
+class TForm;
+} // namespace corvane
+
+namespace corvane::host {
+
+// True while some layout container of the form still owes a pass or waits for its timer to
+// end an interaction.
+bool IsLayoutOwed(const TForm& Form);
+
+// The layout container that places Control (its parent, when that is one), or nullptr.
+TCorvaneLayout* ContainerOf(const TControl& Control);
+
+struct TEdges {
+  float Left = 0;
+  float Top = 0;
+  float Right = 0;
+  float Bottom = 0;
+};
+
+// One control as dump and the overlay show it.
+struct TControlFacts {
+  const TControl* Control = nullptr;
+  std::string ClassName;
+  std::string Name;
+  std::string ClassString;  // the style-class record's string; empty without a record
+  bool HasRecord = false;
+  std::string Breakpoint;   // the placing container's breakpoint; empty outside a container
+  int Span = 0;             // resolved span in the placing container (-1 auto); 0 outside one
+  int LayoutIndex = -1;
+  TRectF Bounds;            // in the parent's coordinates
+  TRectF Absolute;          // in the form's coordinates
+  TEdges Margins;
+  TEdges Padding;
+  int Depth = 0;            // 0 for the form's own children
+  std::vector<TControlFacts> Children;
+};
+
+// The facts of every control child of Parent, depth first, in child order.
+std::vector<TControlFacts> CollectControlFacts(const TFmxObject& Parent, int Depth = 0);
+
+// The control of this name anywhere under Root (ASCII case-insensitive), or nullptr.
+TControl* FindControlByName(const TFmxObject& Root, std::string_view Name);
+
+} // namespace corvane::host

@@ -1,0 +1,90 @@
+// corvane lint FORM...
+//
+// Reports every problem with the class strings of the files as "file:line:col: error: ..."
+// or "file:line:col: warning: ...", then any other problem that stops the form from loading;
+// exits 1 when an error was found.
+
+#include "ClassStringCheck.h"
+#include "Commands.h"
+#include "FormClassStrings.h"
+#include "FormSession.h"
+#include "HostErrors.h"
+
+#include <corvane/platform/Component.h>
+#include <corvane/platform/FormReader.h>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace corvane::host {
+
+namespace {
+
+struct TLintTally {
+  int Errors = 0;
+  int Warnings = 0;
+};
+
+void Report(TLintTally& Tally, std::string_view File, TFormPosition At, TSeverity Severity, std::string_view Message) {
+  const bool error = Severity == TSeverity::svError;
+  (error ? Tally.Errors : Tally.Warnings) += 1;
+  fmt::print("{}:{}:{}: {}: {}\n", File, At.Line, At.Column, error ? "error" : "warning", Message);
+}
+
+// Loading finds what the class check cannot: unknown classes and properties, bad values.
+void CheckLoads(TLintTally& Tally, const std::string& Text, const std::string& File) {
+  try {
+    const std::unique_ptr<TComponent> root = ReadForm(Text, File);
+  } catch (const EFormError& error) {
+    Report(Tally, File, {error.Line(), error.Column()}, TSeverity::svError, error.Message());
+  } catch (const Exception& error) {
+    Report(Tally, File, {1, 1}, TSeverity::svError, error.what());
+  }
+}
+
+void LintFile(TLintTally& Tally, const std::string& File) {
+  std::string text;
+  try {
+    text = ReadFormText(File);
+  } catch (const EInputProblem& problem) {
+    ++Tally.Errors;
+    fmt::print(stderr, "corvane: {}\n", problem.what());
+    return;
+  }
+  std::vector<TClassStringSite> sites;
+  try {
+    sites = FindClassStrings(text, File);
+  } catch (const EFormError& error) {
+    Report(Tally, File, {error.Line(), error.Column()}, TSeverity::svError, error.Message());
+    return;
+  }
+  const int errorsBefore = Tally.Errors;
+  for (const TClassStringSite& site : sites)
+    for (const TClassFinding& finding : CheckClassString(site.Value))
+      Report(Tally, File, site.PositionOf(finding.Offset), finding.Severity, finding.Message);
+  // A refused class string stops the load at its first problem, already reported above.
+  if (Tally.Errors == errorsBefore) CheckLoads(Tally, text, File);
+}
+
+int RunLint(const std::vector<std::string>& Files) {
+  TLintTally tally;
+  for (const std::string& file : Files) LintFile(tally, file);
+  if (tally.Errors > 0 || tally.Warnings > 0)
+    fmt::print(stderr, "corvane lint: {} error(s), {} warning(s) in {} file(s)\n", tally.Errors, tally.Warnings,
+               Files.size());
+  return tally.Errors > 0 ? ExitInputProblem : ExitSuccess;
+}
+
+} // namespace
+
+void AddLintCommand(CLI::App& App, TCommandRun& Run) {
+  auto files = std::make_shared<std::vector<std::string>>();
+  CLI::App* command = App.add_subcommand("lint", "Check the class strings of form files and that the forms load");
+  command->add_option("FORM", *files, "The form files")->required();
+  command->callback([files, &Run] { Run = [files] { return RunLint(*files); }; });
+}
+
+} // namespace corvane::host

@@ -1,0 +1,267 @@
+// corvane view FORM [--design] [--watch] [--width W --height H] [--script STEPS]
+//
+// A window that shows the form at the window's size, lays it out again while the window is
+// resized, delivers mouse and keys to the controls, and runs timers and animations on the
+// real clock. Keys of the viewer itself: F2 overlay, F5 reload, F12 dump the layout as text.
+
+#include "Commands.h"
+#include "DumpFormat.h"
+#include "FormSession.h"
+#include "HostErrors.h"
+#include "LayoutFacts.h"
+#include "ViewerOverlay.h"
+#include "ViewerScript.h"
+
+#include <corvane/platform/Application.h>
+#include <corvane/platform/Exception.h>
+#include <corvane/render/Scene.h>
+#include <corvane/render/SdlWindow.h>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace corvane::host {
+
+namespace {
+
+constexpr TMilliseconds WatchInterval = 500;
+constexpr TMilliseconds StepGap = 150;          // between script steps
+constexpr TMilliseconds ResizeTimeout = 3000;   // for the window system to grant a size
+constexpr int FrameMs = 16;
+
+struct TViewOptions {
+  std::string Form;
+  bool Design = false;
+  bool Watch = false;
+  int Width = 0;
+  int Height = 0;
+  std::string Script;
+};
+
+TMilliseconds Now() { return Application().Clock().Now(); }
+
+std::optional<std::filesystem::file_time_type> StampOf(const std::string& Path) {
+  std::error_code error;
+  const auto stamp = std::filesystem::last_write_time(Path, error);
+  if (error) return std::nullopt;
+  return stamp;
+}
+
+class TViewer {
+public:
+  explicit TViewer(const TViewOptions& Options)
+      : options_(Options), mode_(Options.Design ? TFormMode::fmDesign : TFormMode::fmRunTime),
+        form_(LoadFormFile(Options.Form, mode_)), script_(ParseViewerScript(Options.Script)),
+        window_(OpenWindow()) {
+    stamp_ = StampOf(options_.Form);
+    form_->SetSize(window_->Width(), window_->Height());
+    UpdateTitle();
+  }
+
+  int Run() {
+    while (running_) {
+      const TWindowEvent event = window_->WaitEvent(WaitBudget());
+      if (event.Kind != TWindowEventKind::weNone) Handle(event);
+      if (Application().NextDueTime() <= Now()) {
+        Application().ProcessMessages();
+        dirty_ = true;
+      }
+      if (options_.Watch) CheckWatchedFile();
+      RunDueScriptStep();
+      if (dirty_ && running_) Paint();
+    }
+    return ExitSuccess;
+  }
+
+private:
+  std::unique_ptr<TSdlWindow> OpenWindow() {
+    const int width = options_.Width > 0 ? options_.Width : form_->Width();
+    const int height = options_.Height > 0 ? options_.Height : form_->Height();
+    try {
+      return std::make_unique<TSdlWindow>("corvane view", width, height);
+    } catch (const Exception& error) {
+      throw EInputProblem(error.what());
+    }
+  }
+
+  int WaitBudget() const {
+    const TMilliseconds due = Application().NextDueTime() - Now();
+    return static_cast<int>(std::clamp(due, 0.0, static_cast<double>(FrameMs)));
+  }
+
+  void UpdateTitle() {
+    window_->SetTitle(fmt::format("corvane view - {} - {}x{}", options_.Form, form_->Width(), form_->Height()));
+  }
+
+  // ---- Events ----
+
+  void Handle(const TWindowEvent& Event) {
+    dirty_ = true;
+    switch (Event.Kind) {
+      case TWindowEventKind::weResized:
+        form_->SetSize(Event.Width, Event.Height);
+        UpdateTitle();
+        break;
+      case TWindowEventKind::weMouseDown: form_->MouseDown(Event.Button, Event.Shift, Event.X, Event.Y); break;
+      case TWindowEventKind::weMouseUp: form_->MouseUp(Event.Button, Event.Shift, Event.X, Event.Y); break;
+      case TWindowEventKind::weMouseMove: form_->MouseMove(Event.Shift, Event.X, Event.Y); break;
+      case TWindowEventKind::weMouseLeave: form_->MouseLeave(); break;
+      case TWindowEventKind::weKeyDown: HandleKey(Event); break;
+      case TWindowEventKind::weClose: running_ = false; break;
+      case TWindowEventKind::weNone: break;
+    }
+  }
+
+  void HandleKey(const TWindowEvent& Event) {
+    switch (Event.Key) {
+      case vk::F2: overlay_ = !overlay_; return;
+      case vk::F5: Reload(); return;
+      case vk::F12: DumpLayout(); return;
+      default: break;
+    }
+    std::uint16_t key = Event.Key;
+    char32_t keyChar = Event.KeyChar;
+    form_->KeyDown(key, keyChar, Event.Shift);
+  }
+
+  void DumpLayout() const {
+    const TDumpHeader header{std::filesystem::path(options_.Form).filename().string(), form_->Width(), form_->Height()};
+    fmt::print("{}", DumpToText(header, CollectControlFacts(*form_)));
+    std::fflush(stdout);
+  }
+
+  // ---- Reloading ----
+
+  void Reload() {
+    try {
+      std::unique_ptr<TForm> fresh = LoadFormFile(options_.Form, mode_);
+      fresh->SetSize(window_->Width(), window_->Height());
+      form_ = std::move(fresh);
+      fmt::print(stderr, "corvane: reloaded {}\n", options_.Form);
+    } catch (const EInputProblem& problem) {
+      // The old form stays on screen until the file loads again.
+      fmt::print(stderr, "corvane: {}\n", problem.what());
+    }
+    dirty_ = true;
+  }
+
+  void CheckWatchedFile() {
+    if (Now() < next_watch_) return;
+    next_watch_ = Now() + WatchInterval;
+    const auto stamp = StampOf(options_.Form);
+    if (!stamp || stamp == stamp_) return;
+    stamp_ = stamp;
+    Reload();
+  }
+
+  // ---- Script ----
+
+  bool ReadyForStep() const {
+    if (Now() < step_after_ || IsLayoutOwed(*form_)) return false;
+    if (!awaited_size_) return true;
+    const bool granted = window_->Width() == awaited_size_->first && window_->Height() == awaited_size_->second &&
+                         form_->Width() == awaited_size_->first && form_->Height() == awaited_size_->second;
+    return granted || Now() >= awaited_until_;
+  }
+
+  void RunDueScriptStep() {
+    if (next_step_ >= script_.size() || !ReadyForStep()) return;
+    awaited_size_.reset();
+    const TScriptStep& step = script_[next_step_++];
+    step_after_ = Now() + StepGap;
+    switch (step.Action) {
+      case TScriptAction::saResize:
+        window_->RequestSize(step.A, step.B);
+        awaited_size_ = std::make_pair(step.A, step.B);
+        awaited_until_ = Now() + ResizeTimeout;
+        break;
+      case TScriptAction::saDump: DumpLayout(); break;
+      case TScriptAction::saShot: Shoot(step.Text); break;
+      case TScriptAction::saKey: PressScriptKey(step.Text); break;
+      case TScriptAction::saClick: Click(static_cast<float>(step.A), static_cast<float>(step.B)); break;
+      case TScriptAction::saWait: step_after_ = Now() + step.A; break;
+      case TScriptAction::saClose: window_->RequestClose(); break;
+    }
+  }
+
+  void Shoot(const std::string& File) {
+    Paint();
+    try {
+      window_->SaveScreenshot(File);
+    } catch (const Exception& error) {
+      throw EInputProblem(error.what());
+    }
+  }
+
+  void PressScriptKey(const std::string& Name) {
+    TWindowEvent event;
+    event.Kind = TWindowEventKind::weKeyDown;
+    if (Name == "F2") event.Key = vk::F2;
+    else if (Name == "F5") event.Key = vk::F5;
+    else if (Name == "F12") event.Key = vk::F12;
+    else if (Name == "TAB") event.Key = vk::Tab;
+    else throw EMisuse(fmt::format("script key \"{}\" is not one of F2, F5, F12, TAB", Name));
+    Handle(event);
+  }
+
+  void Click(float X, float Y) {
+    form_->MouseMove({}, X, Y);
+    form_->MouseDown(TMouseButton::mbLeft, {TShiftStateFlag::ssLeft}, X, Y);
+    form_->MouseUp(TMouseButton::mbLeft, {}, X, Y);
+    dirty_ = true;
+  }
+
+  // ---- Painting ----
+
+  void Paint() {
+    window_->Present([this](TCanvas& Canvas) {
+      PaintForm(Canvas, *form_);
+      if (overlay_) PaintLayoutOverlay(Canvas, *form_);
+    });
+    dirty_ = false;
+  }
+
+  TViewOptions options_;
+  TFormMode mode_;
+  std::unique_ptr<TForm> form_;
+  std::vector<TScriptStep> script_;
+  std::unique_ptr<TSdlWindow> window_;
+  std::size_t next_step_ = 0;
+  TMilliseconds step_after_ = 0;
+  std::optional<std::pair<int, int>> awaited_size_;
+  TMilliseconds awaited_until_ = 0;
+  std::optional<std::filesystem::file_time_type> stamp_;
+  TMilliseconds next_watch_ = 0;
+  bool overlay_ = false;
+  bool running_ = true;
+  bool dirty_ = true;
+};
+
+int RunView(const TViewOptions& Options) { return TViewer(Options).Run(); }
+
+} // namespace
+
+void AddViewCommand(CLI::App& App, TCommandRun& Run) {
+  auto options = std::make_shared<TViewOptions>();
+  CLI::App* command = App.add_subcommand(
+      "view", "Show the form in a window (F2 overlay, F5 reload, F12 print the layout)");
+  command->add_option("FORM", options->Form, "The form file")->required();
+  command->add_flag("--design", options->Design, "Load the form as on a designer's surface");
+  command->add_flag("--watch", options->Watch, "Reload the form when the file changes");
+  command->add_option("--width", options->Width, "Width of the window (default: the form's own)")
+      ->check(CLI::Range(1, 16384));
+  command->add_option("--height", options->Height, "Height of the window (default: the form's own)")
+      ->check(CLI::Range(1, 16384));
+  command->add_option("--script", options->Script,
+                      "Steps to run once the window has settled, separated by ';': resize W H, click X Y, "
+                      "wait MS, dump, shot FILE, key F2|F5|F12|TAB, close");
+  command->callback([options, &Run] { Run = [options] { return RunView(*options); }; });
+}
+
+} // namespace corvane::host

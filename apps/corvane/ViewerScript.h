@@ -1,0 +1,34 @@
+#pragma once
+
+// The viewer's script (--script): steps run one after another once the window has settled,
+// so that a test or a screenshot can drive the real window:
+//   "resize 500 400; dump; shot view.png; key F2; close"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvane::host {
+
+enum class TScriptAction : std::uint8_t {
+  saResize, // resize WIDTH HEIGHT: ask the window system for a new size
+  saDump,   // dump: print the layout as text, as the F12 key does
+  saShot,   // shot FILE: write the window's picture to a PNG file
+  saKey,    // key F2|F5|F12|TAB: press a key
+  saClick,  // click X Y: press and release the left button at a point
+  saWait,   // wait MS: let the real clock run
+  saClose,  // close: ask the window to close, as its close button does
+};
+
+struct TScriptStep {
+  TScriptAction Action = TScriptAction::saDump;
+  int A = 0;
+  int B = 0;
+  std::string Text;
+};
+
+// Throws EMisuse naming the step that cannot be read.
+std::vector<TScriptStep> ParseViewerScript(std::string_view Script);
+
+} // namespace corvane::host

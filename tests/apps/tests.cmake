@@ -1,0 +1,12 @@
+# The host program, run on fixtures (tests/fixtures/apps). Built only with the program.
+if(CORVANE_BUILD_APPS)
+  corvane_add_test_suite(apps
+    apps/LintTest.cpp
+    apps/ProgramRunner.cpp
+    apps/ProgramTest.cpp
+    apps/ViewerTest.cpp
+  )
+  target_link_libraries(tests_apps PRIVATE corvane_host)
+  target_compile_definitions(tests_apps PRIVATE CORVANE_PROGRAM="$<TARGET_FILE:corvane_cli>")
+  add_dependencies(tests_apps corvane_cli)
+endif()

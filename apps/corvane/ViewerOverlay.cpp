@@ -20,7 +20,8 @@ void PaintSpanTag(TCanvas& Canvas, const TControlFacts& Facts) {
   const std::string tag = Facts.Span < 0 ? fmt::format("{} auto", Facts.Breakpoint)
                                          : fmt::format("{} {}", Facts.Breakpoint, Facts.Span);
   const float width = Canvas.TextWidth(tag) + 8;
-  const TRectF box = TRectF::FromSize(Facts.Absolute.Left, Facts.Absolute.Top, width, 16);
+  // At the top right, where a control's own text rarely is.
+  const TRectF box = TRectF::FromSize(Facts.Absolute.Right - width, Facts.Absolute.Top, width, 16);
   Canvas.Fill().SetColor(TagColor);
   Canvas.FillRect(box, 1);
   Canvas.Fill().SetColor(TagTextColor);

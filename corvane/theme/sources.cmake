@@ -3,6 +3,7 @@ list(APPEND area_sources
   ColorSet.cpp
   ColorSets.cpp
   EffectiveColors.cpp
+  RegisterThemeClasses.cpp
   SchemeColors.cpp
   StyleController.cpp
 )

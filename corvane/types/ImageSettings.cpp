@@ -1,5 +1,7 @@
 #include <corvane/types/ImageSettings.h>
 
+#include <corvane/platform/ImageList.h>
+
 #include <algorithm>
 
 namespace corvane {
@@ -8,9 +10,9 @@ const TClassInfo& TCorvaneImageSettings::StaticClassInfo() {
   using C = TCorvaneImageSettings;
   // Stored defaults are 0 or the first enumerator except ImageIndex and MaintainAspectRatio,
   // so the paddings (4) and the spacing (8) are always written.
-  // ImageList joins the table once the framework has an image list class.
   static const TClassInfo info =
       TClassInfoBuilder<C>("TCorvaneImageSettings", &TPersistent::StaticClassInfo())
+          .Property("ImageList", &C::ImageList, &C::SetImageList, static_cast<TCustomImageList*>(nullptr))
           .Property("ImageIndex", &C::ImageIndex, &C::SetImageIndex, std::int32_t{-1})
           .Property("Position", &C::Position, &C::SetPosition, TCorvaneImagePosition::ipLeft)
           .Property("PaddingLeft", &C::PaddingLeft, &C::SetPaddingLeft, 0.0f)
@@ -29,10 +31,20 @@ const TClassInfo& TCorvaneImageSettings::StaticClassInfo() {
   return info;
 }
 
+TCustomImageList* TCorvaneImageSettings::ImageList() const {
+  return static_cast<TCustomImageList*>(FImageList.Get());
+}
+
+void TCorvaneImageSettings::SetImageList(TCustomImageList* Value) {
+  if (Value == ImageList()) return;
+  FImageList.Set(Value);
+  FOnChange(this);
+}
+
 void TCorvaneImageSettings::Assign(const TPersistent& Source) {
   const auto* other = dynamic_cast<const TCorvaneImageSettings*>(&Source);
   if (other == nullptr) return TPersistent::Assign(Source);
-  FImageList = other->FImageList;
+  FImageList.Set(other->FImageList.Get());
   FImageIndex = other->FImageIndex;
   FPosition = other->FPosition;
   FPaddingLeft = other->FPaddingLeft;

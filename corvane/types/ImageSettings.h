@@ -1,5 +1,7 @@
 #pragma once
 
+#include <corvane/platform/ComponentLink.h>
+
 // TCorvaneImageSettings: where a control draws an image of an image list and where its text
 // goes beside it. The two rectangles are pure functions of the settings and a container
 // rectangle (the control's content area), so they can be checked without drawing.
@@ -55,9 +57,9 @@ public:
   // From other image settings: every published value, then OnChange once.
   void Assign(const TPersistent& Source) override;
 
-  // Not owned; the owning control clears it when the list goes away.
-  [[nodiscard]] TCustomImageList* ImageList() const { return FImageList; }
-  void SetImageList(TCustomImageList* Value) { Change(FImageList, Value); }
+  // Not owned: held through a link that forgets the list when it is destroyed.
+  [[nodiscard]] TCustomImageList* ImageList() const;
+  void SetImageList(TCustomImageList* Value);
   [[nodiscard]] std::int32_t ImageIndex() const { return FImageIndex; }
   void SetImageIndex(std::int32_t Value) { Change(FImageIndex, Value); }
   [[nodiscard]] TCorvaneImagePosition Position() const { return FPosition; }
@@ -122,7 +124,7 @@ private:
 
   TControl* FOwner;
   TNotifyEvent FOnChange;
-  TCustomImageList* FImageList = nullptr;
+  TComponentLink FImageList;
   std::int32_t FImageIndex = -1;
   TCorvaneImagePosition FPosition = TCorvaneImagePosition::ipLeft;
   float FPaddingLeft = 4;

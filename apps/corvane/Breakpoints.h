@@ -16,11 +16,11 @@ struct TBreakpointWidth {
 
 inline constexpr std::array<TBreakpointWidth, 6> Breakpoints{{
     {"xs", 0, 400},
-    {"sm", 576, 640},
-    {"md", 768, 800},
-    {"lg", 992, 1024},
-    {"xl", 1200, 1280},
-    {"xxl", 1400, 1440},
+    {"sm", 576, 700},
+    {"md", 768, 900},
+    {"lg", 992, 1100},
+    {"xl", 1200, 1300},
+    {"xxl", 1400, 1500},
 }};
 
 // The breakpoint a container of this width is at.

@@ -7,6 +7,6 @@ if(CORVANE_BUILD_APPS)
     apps/ViewerTest.cpp
   )
   target_link_libraries(tests_apps PRIVATE corvane_host)
-  target_compile_definitions(tests_apps PRIVATE CORVANE_PROGRAM="$<TARGET_FILE:corvane_cli>")
-  add_dependencies(tests_apps corvane_cli)
+  target_compile_definitions(tests_apps PRIVATE CORVANE_PROGRAM="$<TARGET_FILE:corvane_app>")
+  add_dependencies(tests_apps corvane_app)
 endif()

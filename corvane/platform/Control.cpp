@@ -74,6 +74,7 @@ const TClassInfo& TControl::StaticClassInfo() {
           .Property("TabOrder", &TControl::TabOrder, &TControl::SetTabOrder, -1)
           .Property("TabStop", &TControl::TabStop, &TControl::SetTabStop, true)
           .Property("Visible", &TControl::Visible, &TControl::SetVisible, true)
+          .Method("SetHeight", &TControl::SetHeight)
           .Build();
   return info;
 }

@@ -67,7 +67,6 @@ const TClassInfo& TTestWidget::StaticClassInfo() {
           .StoredWhen([](const W& w) { return w.IsDesigning(); })
           .ReadOnly("Designer", &W::Designer)
           .SubObject("Settings", &W::Settings)
-          .Method("SetHeight", &W::SetHeight)
           .Build();
   return info;
 }

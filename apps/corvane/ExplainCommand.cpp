@@ -2,7 +2,7 @@
 
 #include "Commands.h"
 #include "Explanation.h"
-#include "FormSession.h"
+#include "FormAtSize.h"
 #include "HostErrors.h"
 #include "LayoutFacts.h"
 
@@ -15,18 +15,13 @@ namespace corvane::host {
 
 namespace {
 
-struct TExplainOptions {
-  std::string Form;
-  int Width = 0;
-  int Height = 0;
+struct TExplainOptions : TFormAtSizeOptions {
   std::string Control;
-  bool Design = false;
 };
 
 int RunExplain(const TExplainOptions& Options) {
-  TFormSession session(Options.Form, Options.Design ? TFormMode::fmDesign : TFormMode::fmRunTime);
-  session.Settle(Options.Width, Options.Height);
-  TControl* control = FindControlByName(session.Form(), Options.Control);
+  const auto session = OpenSettled(Options);
+  TControl* control = FindControlByName(session->Form(), Options.Control);
   if (control == nullptr)
     throw EMisuse(fmt::format("{} has no control named \"{}\"", Options.Form, Options.Control));
   for (const std::string& line : ExplainControl(*control)) fmt::print("{}\n", line);
@@ -38,14 +33,8 @@ int RunExplain(const TExplainOptions& Options) {
 void AddExplainCommand(CLI::App& App, TCommandRun& Run) {
   auto options = std::make_shared<TExplainOptions>();
   CLI::App* command = App.add_subcommand("explain", "Say why a control is where it is at a width");
-  command->add_option("FORM", options->Form, "The form file")->required();
-  command->add_option("--width", options->Width, "Width of the form's window in pixels")
-      ->required()
-      ->check(CLI::Range(1, 16384));
-  command->add_option("--height", options->Height, "Height in pixels (default: the form's own)")
-      ->check(CLI::Range(1, 16384));
+  AddFormAtSizeOptions(*command, *options);
   command->add_option("--control", options->Control, "Name of the control")->required();
-  command->add_flag("--design", options->Design, "Load the form as on a designer's surface");
   command->callback([options, &Run] { Run = [options] { return RunExplain(*options); }; });
 }
 

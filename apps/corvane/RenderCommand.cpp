@@ -1,7 +1,7 @@
 // corvane render FORM --width W [--height H] [--scale S] [--design] -o OUT.png
 
 #include "Commands.h"
-#include "FormSession.h"
+#include "FormAtSize.h"
 #include "HostErrors.h"
 
 #include <corvane/platform/Exception.h>
@@ -16,19 +16,14 @@ namespace corvane::host {
 
 namespace {
 
-struct TRenderOptions {
-  std::string Form;
-  int Width = 0;
-  int Height = 0;
+struct TRenderOptions : TFormAtSizeOptions {
   float Scale = 1;
-  bool Design = false;
   std::string Output;
 };
 
 int RunRender(const TRenderOptions& Options) {
-  TFormSession session(Options.Form, Options.Design ? TFormMode::fmDesign : TFormMode::fmRunTime);
-  session.Settle(Options.Width, Options.Height);
-  TForm& form = session.Form();
+  const auto session = OpenSettled(Options);
+  TForm& form = session->Form();
   try {
     RenderFormToPng(form, Options.Output, form.Width(), form.Height(), Options.Scale);
   } catch (const Exception& error) {
@@ -42,15 +37,9 @@ int RunRender(const TRenderOptions& Options) {
 void AddRenderCommand(CLI::App& App, TCommandRun& Run) {
   auto options = std::make_shared<TRenderOptions>();
   CLI::App* command = App.add_subcommand("render", "Lay out a form at a size and write its picture as PNG");
-  command->add_option("FORM", options->Form, "The form file")->required();
-  command->add_option("--width", options->Width, "Width of the form's window in pixels")
-      ->required()
-      ->check(CLI::Range(1, 16384));
-  command->add_option("--height", options->Height, "Height in pixels (default: the form's own)")
-      ->check(CLI::Range(1, 16384));
+  AddFormAtSizeOptions(*command, *options);
   command->add_option("--scale", options->Scale, "Device pixels per pixel, 1 or 2 for example")
       ->check(CLI::Range(0.25F, 4.0F));
-  command->add_flag("--design", options->Design, "Load the form as on a designer's surface");
   command->add_option("-o,--output", options->Output, "The PNG file to write")->required();
   command->callback([options, &Run] { Run = [options] { return RunRender(*options); }; });
 }

@@ -1,0 +1,24 @@
+#include "FormAtSize.h"
+
+#include <CLI/CLI.hpp>
+
+namespace corvane::host {
+
+void AddFormAtSizeOptions(CLI::App& Command, TFormAtSizeOptions& Options) {
+  Command.add_option("FORM", Options.Form, "The form file")->required();
+  Command.add_option("--width", Options.Width, "Width of the form's window in pixels")
+      ->required()
+      ->check(CLI::Range(1, 16384));
+  Command.add_option("--height", Options.Height, "Height in pixels (default: the form's own)")
+      ->check(CLI::Range(1, 16384));
+  Command.add_flag("--design", Options.Design, "Load the form as on a designer's surface");
+}
+
+std::unique_ptr<TFormSession> OpenSettled(const TFormAtSizeOptions& Options) {
+  auto session = std::make_unique<TFormSession>(
+      Options.Form, Options.Design ? TFormMode::fmDesign : TFormMode::fmRunTime);
+  session->Settle(Options.Width, Options.Height);
+  return session;
+}
+
+} // namespace corvane::host

@@ -1,0 +1,29 @@
+#pragma once
+
+// What render, dump and explain share: a form file laid out at one window size.
+
+#include "FormSession.h"
+
+#include <memory>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace corvane::host {
+
+struct TFormAtSizeOptions {
+  std::string Form;
+  int Width = 0;
+  int Height = 0; // 0: the form's own
+  bool Design = false;
+};
+
+// Adds FORM, --width (required), --height and --design to a command.
+void AddFormAtSizeOptions(CLI::App& Command, TFormAtSizeOptions& Options);
+
+// Loads the form in the chosen mode and lets its layout settle at the chosen size.
+std::unique_ptr<TFormSession> OpenSettled(const TFormAtSizeOptions& Options);
+
+} // namespace corvane::host

@@ -86,14 +86,17 @@ void TCorvaneLayout::CheckCompatibility(TControl* Control) const {
 }
 
 bool TCorvaneLayout::IsLayoutChild(const TControl* Control) {
-  if (Control == nullptr || Control->IsDestroying() || !Control->Visible()) return false;
+  return Control != nullptr && !Control->IsDestroying() && Control->Visible() && !HasDesignerChildName(Control);
+}
+
+bool TCorvaneLayout::HasDesignerChildName(const TControl* Control) {
   const std::string_view name = Control->ClassName();
   static constexpr std::string_view CExact[] = {"TGrabHandle", "TGrabHandles", "TSizeGrip",       "TSelection",
                                                 "TControlGrip", "TBitmap",     "TSelectionPoint", "TDesignerHintObject"};
   for (std::string_view exact : CExact)
-    if (name == exact) return false;
-  return name.find("TDesigner") == std::string_view::npos && name.find("TGrab") == std::string_view::npos &&
-         name.find("Grip") == std::string_view::npos;
+    if (name == exact) return true;
+  return name.find("TDesigner") != std::string_view::npos || name.find("TGrab") != std::string_view::npos ||
+         name.find("Grip") != std::string_view::npos;
 }
 
 // ---- Designer activity ----

@@ -1,7 +1,7 @@
 // Auto height and parent communication: the container sizing itself to its content after a
 // pass, height requests that a container keeps for its children, the offsets, and the
 // report of a container's height to an enclosing container or a parent's height setter.
-// (Moving content out of the way of an on-screen keyboard is not part of this file yet.)
+// Moving content out of the way of the on-screen keyboard lives in VirtualKeyboard.cpp.
 
 #include <corvane/layout/Layout.h>
 

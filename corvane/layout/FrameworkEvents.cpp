@@ -106,6 +106,7 @@ void TCorvaneLayout::Loaded() {
   }
   ApplyOwnPaddingClasses();
   if (auto* outer = dynamic_cast<TCorvaneLayout*>(Parent())) outer->ApplyCorvaneToControl(this);
+  SubscribeToVirtualKeyboard();
   if (!designing && ImposesDefaultHeight() && !IsDestroying()) {
     ApplyDefaultHeightToAllControls();
     RunGridPass();
@@ -261,6 +262,11 @@ void TCorvaneLayout::Notification(TComponent* AComponent, TOperation Operation) 
   TRectangle::Notification(AComponent, Operation);
   const bool removal = Operation == TOperation::opRemove;
   if (removal && AComponent == FStyleController) FStyleController = nullptr;
+  if (removal && AComponent == FVKParentControl) {
+    // The keyboard's host is going; it was watched for this alone.
+    FVKParentControl = nullptr;
+    return;
+  }
   auto* control = dynamic_cast<TControl*>(AComponent);
   if (control == nullptr || control == this) return;
   if (removal) {
@@ -400,7 +406,7 @@ void TCorvaneLayout::CheckChildVisibility() {
     TFlagGuard checking(FCheckingVisibility);
     for (TFmxObject* object : Children()) {
       auto* child = dynamic_cast<TControl*>(object);
-      if (child == nullptr || !IsOwnedChild(child) || IsDesignerObject(child)) continue;
+      if (child == nullptr || !IsOwnedChild(child) || HasDesignerChildName(child)) continue;
       const auto [entry, added] = FControlVisibility.try_emplace(child, child->Visible());
       if (!added && entry->second != child->Visible()) {
         entry->second = child->Visible();
@@ -408,7 +414,7 @@ void TCorvaneLayout::CheckChildVisibility() {
       }
     }
     std::erase_if(FControlVisibility, [this](const auto& entry) {
-      return entry.first->IsDestroying() || !IsOwnedChild(entry.first) || IsDesignerObject(entry.first);
+      return entry.first->IsDestroying() || !IsOwnedChild(entry.first) || HasDesignerChildName(entry.first);
     });
   }
   if (changed) RefreshLayout();

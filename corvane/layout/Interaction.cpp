@@ -1,7 +1,7 @@
 // Painting, indicators, highlighting and interaction: row colours, the children's layout
 // indicator badges, the highlight frame, the button behaviour with its colours and hit
-// testing, mouse presses and taps, and re-applying height classes.
-// (The design-time breakpoint indicator and context menu are not part of this file yet.)
+// testing, mouse presses and taps, and re-applying height classes. The design-time
+// breakpoint indicator and context menu have files of their own.
 
 #include <corvane/layout/Layout.h>
 
@@ -9,6 +9,7 @@
 #include <corvane/layout/ControlData.h>
 #include <corvane/layout/HitTestManager.h>
 #include <corvane/platform/Canvas.h>
+#include <corvane/platform/Menu.h>
 #include <corvane/platform/Timer.h>
 #include <corvane/types/CorvaneCSS.h>
 #include <corvane/types/FlagGuard.h>
@@ -56,6 +57,7 @@ void TCorvaneLayout::Paint(TCanvas& Canvas) {
     }
   }
   TRectangle::Paint(Canvas);
+  if (IsDesigning()) PaintBreakpointIndicator(Canvas);
 }
 
 // ---- Layout indicator badges ----
@@ -203,6 +205,10 @@ void TCorvaneLayout::MouseDown(TMouseButton Button, TShiftState Shift, float X, 
       else Layout.FMouseInteracting = false;
     }
   } endInteraction{*this};
+  if (IsDesigning() && Button == TMouseButton::mbRight && FContextMenu != nullptr) {
+    PopupContextMenu(X, Y);
+    return;
+  }
   if (FBehaviour == TBehaviour::bhButton) {
     const TAlphaColor saved = FStandardColor;
     Fill().SetColor(FClickedColor);
@@ -214,15 +220,21 @@ void TCorvaneLayout::MouseDown(TMouseButton Button, TShiftState Shift, float X, 
     return;
   }
   // bhLayout: the press goes to the child under the point, labels apart.
-  const std::vector<TFmxObject*> children = Children();
+  TControl* child = ControlAtPoint({X, Y});
+  if (child != nullptr && !child->IsDestroying() && child->Parent() == this && !child->InheritsFrom("TLabel") &&
+      child->OnClick())
+    child->OnClick()(child);
+}
+
+TControl* TCorvaneLayout::ControlAtPoint(TPointF Point) const {
+  const std::vector<TFmxObject*>& children = Children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     auto* child = dynamic_cast<TControl*>(*it);
     if (child == nullptr || !child->Visible() || !child->HitTest() || !IsLayoutChild(child)) continue;
-    const TPointF local{X - child->Position().X(), Y - child->Position().Y()};
-    if (local.X < 0 || local.X > child->Width() || local.Y < 0 || local.Y > child->Height()) continue;
-    if (child->Parent() == this && !child->InheritsFrom("TLabel") && child->OnClick()) child->OnClick()(child);
-    return;
+    const TPointF local{Point.X - child->Position().X(), Point.Y - child->Position().Y()};
+    if (local.X >= 0 && local.X <= child->Width() && local.Y >= 0 && local.Y <= child->Height()) return child;
   }
+  return nullptr;
 }
 
 void TCorvaneLayout::Tap(const TPointF& Point) {

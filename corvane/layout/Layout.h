@@ -13,9 +13,11 @@
 //   6. Layout indices, ordering, tab order, snap-to-grid     LayoutIndices.cpp
 //   7. Framework events                                      FrameworkEvents.cpp
 //   8. The layout timer                                      LayoutTimer.cpp
-//   9. Auto height and parent communication                  AutoHeight.cpp
+//   9. Auto height and parent communication                  AutoHeight.cpp, VirtualKeyboard.cpp
 //  10. Admission of children and designer guards             Admission.cpp
-//  11. Painting, indicators, highlighting, interaction       Interaction.cpp
+//  11. Painting, indicators, highlighting, interaction       Interaction.cpp,
+//                                                            BreakpointIndicator.cpp,
+//                                                            DesignContextMenu.cpp
 //  12. Grid pass, class application, child heights, height classes, row finishing
 //                                                            GridPass*.cpp, ClassApplication*.cpp,
 //                                                            ChildHeights.cpp, HeightClasses.cpp,
@@ -43,11 +45,13 @@
 namespace corvane {
 
 class TControl;
+struct TClassTokens; // the grid pass's token lists (ClassTokens.h)
 class TCorvaneCSS;
 class TCorvaneStyleController;
 class TPopupMenu;
 class TTimer;
 class THitTestManager;
+class TVKStateChangeMessage;
 
 // ---- 1. Types of the unit ----
 
@@ -242,6 +246,8 @@ public:
   [[nodiscard]] float GetChildControlHeight(TControl* Control) const;
   void CommunicateHeightToParent();
   void ForceAutoHeightRecalculation();
+  // Subscribed by Loaded to the on-screen keyboard's state (VirtualKeyboard.cpp).
+  void VirtualKeyboardChanged(TObject* Sender, const TVKStateChangeMessage& Message);
 
   // ---- 10. Admission of children and designer guards (Admission.cpp) ----
 
@@ -250,7 +256,7 @@ public:
   void UpdateDesignerActivity();
   void ApplyDesignModeBreakpointWidth(const std::string& Breakpoint);
   void TestVisibilityCheck();
-  // Owned by the container, visible, not being destroyed, not a floating badge.
+  // A child of the container, alive, with a living owner, not a floating badge.
   [[nodiscard]] bool IsOwnedChild(const TControl* Control) const;
   // Takes part in layout, indices and auto height: visible, alive, not a designer object.
   [[nodiscard]] static bool IsLayoutChild(const TControl* Control);
@@ -270,6 +276,11 @@ public:
   void LayoutMouseLeave(TObject* Sender);
   void MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) override;
   void Tap(const TPointF& Point) override;
+  // The topmost managed child that takes hits at Point (container coordinates), or nullptr.
+  [[nodiscard]] TControl* ControlAtPoint(TPointF Point) const;
+  // The design-time context menu (nullptr outside design mode) and its one entry's handler.
+  [[nodiscard]] TPopupMenu* ContextMenu() const { return FContextMenu; }
+  void ControlsLayoutItemClick(TObject* Sender);
 
   // ---- 12. Grid pass, class application, child heights, height classes, row finishing (owned by the pass files) ----
   // Declarations of this section are maintained by the grid pass's author; add the pass's
@@ -436,7 +447,18 @@ private:
   void CheckCompatibility(TControl* Control) const;     // Admission.cpp
   [[nodiscard]] bool IsCompatibleControl(const TControl* Control) const; // Admission.cpp
   [[nodiscard]] static bool HasCorvaneCSS(const TControl* Control);      // Admission.cpp
+  // The name tests of IsLayoutChild: a designer's own object, never managed. Admission.cpp
+  [[nodiscard]] static bool HasDesignerChildName(const TControl* Control);
   [[nodiscard]] static std::uint32_t MillisecondCounter();               // Admission.cpp
+  void SubscribeToVirtualKeyboard();                    // VirtualKeyboard.cpp
+  void UnsubscribeFromVirtualKeyboard();                // VirtualKeyboard.cpp
+  void ForgetKeyboardHost();                            // VirtualKeyboard.cpp
+  [[nodiscard]] bool HasAdjustingAncestorAround(const TControl* Focused) const; // VirtualKeyboard.cpp
+  TControl* KeyboardHost();                             // VirtualKeyboard.cpp
+  void MakeRoomForKeyboard(const TControl& Focused, const TRectF& Keyboard); // VirtualKeyboard.cpp
+  void PaintBreakpointIndicator(TCanvas& Canvas);       // BreakpointIndicator.cpp
+  void CreateDesignContextMenu();                       // DesignContextMenu.cpp
+  void PopupContextMenu(float X, float Y);              // DesignContextMenu.cpp
 
   // State, in the order of the container's description. All flags start False.
   std::unordered_map<std::string, float> FBreakpoints;

@@ -81,6 +81,7 @@ TCorvaneLayout::TCorvaneLayout(TComponent* AOwner)
     Fill().SetColor(0);
     Stroke().SetColor(0);
   }
+  if (IsDesigning()) CreateDesignContextMenu();
   SetXRadius(0);
   SetYRadius(0);
   ClearHighlight();
@@ -119,6 +120,8 @@ void TCorvaneLayout::DetachBeforeDestruction() {
     FStyleController = nullptr;
   }
   DetachChildHandlers();
+  UnsubscribeFromVirtualKeyboard();
+  ForgetKeyboardHost();
   if (FLayoutTimer) FLayoutTimer->SetEnabled(false);
   TRectangle::DetachBeforeDestruction();
 }

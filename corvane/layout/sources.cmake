@@ -4,9 +4,11 @@
 list(APPEND area_sources
   Admission.cpp
   AutoHeight.cpp
+  BreakpointIndicator.cpp
   Breakpoints.cpp
   ButtonHooks.cpp
   ControlData.cpp
+  DesignContextMenu.cpp
   FrameworkEvents.cpp
   HitTestManager.cpp
   Interaction.cpp
@@ -14,6 +16,7 @@ list(APPEND area_sources
   LayoutModel.cpp
   LayoutTimer.cpp
   RegisterLayoutClasses.cpp
+  VirtualKeyboard.cpp
   ChildHeights.cpp
   ClassApplication.cpp
   ClassApplicationSpacing.cpp

@@ -46,6 +46,12 @@ public:
   void SetClientWidth(int Value) { SetWidth(Value); }
   void SetClientHeight(int Value) { SetHeight(Value); }
   [[nodiscard]] TRectF ClientRect() const { return {0, 0, float(width_), float(height_)}; }
+  // Where the form sits on the screen: screen coordinates are form coordinates offset by
+  // these (the on-screen keyboard reports its bounds in screen coordinates).
+  [[nodiscard]] int Left() const { return left_; }
+  void SetLeft(int Value) { left_ = Value; }
+  [[nodiscard]] int Top() const { return top_; }
+  void SetTop(int Value) { top_ = Value; }
   TBounds& Padding() { return padding_; }
   const TBounds& Padding() const { return padding_; }
   // Background colour (0xAARRGGBB).
@@ -102,6 +108,8 @@ private:
   std::string caption_;
   int width_ = 640;
   int height_ = 480;
+  int left_ = 0;
+  int top_ = 0;
   TSizeF aligned_size_{640, 480};
   TBounds padding_;
   std::uint32_t fill_color_ = 0xFFFFFFFF;

@@ -72,16 +72,18 @@ void TCorvaneLayout::ApplyCorvaneToControl(TControl* Control) {
 void TCorvaneLayout::ApplyClassString(TControl* Control, std::string_view Classes) {
   if (Control == nullptr || TrimView(Classes).empty()) return;
   if (IsSelfSizingPanel(*Control)) return;
-  const std::vector<std::string> tokens = SplitClassTokens(Classes);
+  // Lower-cased once: every step below tests the lower-cased tokens.
+  const TClassTokens tokens = ReadClassTokens(Classes);
   bool spacingChanged = false;
-  for (const std::string& token : tokens) {
-    if (StartsWithAny(LowerToken(token), {"p-", "pt-", "pb-", "pl-", "pr-", "px-", "py-", "m-", "mt-", "mb-", "ml-",
-                                          "mr-", "mx-", "my-"})) {
+  for (const std::string& token : tokens.Lower) {
+    if ((token.starts_with('p') || token.starts_with('m')) &&
+        StartsWithAny(token, {"p-", "pt-", "pb-", "pl-", "pr-", "px-", "py-", "m-", "mt-", "mb-", "ml-", "mr-", "mx-",
+                              "my-"})) {
       spacingChanged = true;
       break;
     }
   }
-  ApplyHeightClassTokens(Control, tokens);
+  ApplyHeightClasses(Control, tokens);
   ApplyTextAndAlignClasses(Control, tokens);
   ApplyPullClasses(Control, tokens);
   ApplySpacingClasses(Control, tokens);
@@ -101,9 +103,9 @@ std::optional<TCorvaneVerticalAlign> VerticalAlignOfClass(std::string_view Lower
 
 // Text-alignment classes have no effect on layout; the vertical-alignment classes mark the
 // child and set its record's VerticalAlign.
-void TCorvaneLayout::ApplyTextAndAlignClasses(TControl* Control, const std::vector<std::string>& Tokens) {
-  for (const std::string& token : Tokens) {
-    const std::string lower = LowerToken(token);
+void TCorvaneLayout::ApplyTextAndAlignClasses(TControl* Control, const TClassTokens& Tokens) {
+  for (const std::string& lower : Tokens.Lower) {
+    if (!lower.starts_with("align-")) continue;
     const auto align = VerticalAlignOfClass(lower);
     if (!align) continue;
     Control->EnsureData<TCorvaneControlData>().ExtraStr = lower;
@@ -111,11 +113,11 @@ void TCorvaneLayout::ApplyTextAndAlignClasses(TControl* Control, const std::vect
   }
 }
 
-void TCorvaneLayout::ApplyPullClasses(TControl* Control, const std::vector<std::string>& Tokens) {
+void TCorvaneLayout::ApplyPullClasses(TControl* Control, const TClassTokens& Tokens) {
   FPullLeftControls.erase(Control);
   FPullRightControls.erase(Control);
-  for (const std::string& token : Tokens) {
-    const std::string lower = LowerToken(token);
+  for (const std::string& lower : Tokens.Lower) {
+    if (lower.starts_with("col-")) continue; // the commonest token, and never a pull class
     if (lower == "pull-left" || lower == "float-left") {
       Control->SetAlign(TAlignLayout::None);
       FPullLeftControls.insert(Control);
@@ -134,8 +136,10 @@ void TCorvaneLayout::ApplyPullClasses(TControl* Control, const std::vector<std::
 
 void TCorvaneLayout::ApplyOwnPaddingClasses() {
   if (FCorvaneCSS == nullptr || IsLoading() || IsDestroying()) return;
-  for (const std::string& piece : SplitClassTokens(TrimView(FCorvaneCSS->CSSClasses()))) {
-    if (StartsWithAny(piece, {"p-", "pt-", "pb-", "pl-", "pr-", "px-", "py-"})) ApplySpacingClasses(this, {piece});
+  for (std::string& piece : SplitClassTokens(TrimView(FCorvaneCSS->CSSClasses()))) {
+    if (StartsWithAny(piece, {"p-", "pt-", "pb-", "pl-", "pr-", "px-", "py-"})) {
+      ApplySpacingClasses(this, LowerCasedTokens({std::move(piece)}));
+    }
   }
 }
 

@@ -115,13 +115,13 @@ void ApplyPaddingClass(TSpacingContext& Context, std::string_view Token) {
 
 } // namespace
 
-void TCorvaneLayout::ApplySpacingClasses(TControl* Control, const std::vector<std::string>& Tokens) {
+void TCorvaneLayout::ApplySpacingClasses(TControl* Control, const TClassTokens& Tokens) {
   // Tested as written: a column class keeps horizontal auto margins off.
   bool hasColumnClass = false;
-  for (const std::string& token : Tokens) hasColumnClass = hasColumnClass || token.starts_with("col-");
+  for (const std::string& token : Tokens.Written) hasColumnClass = hasColumnClass || token.starts_with("col-");
   TSpacingContext context{*Control, ReferenceSize(Control), FSpacingUnit, hasColumnClass};
-  for (const std::string& token : Tokens) {
-    const std::string lower = LowerToken(token);
+  for (const std::string& lower : Tokens.Lower) {
+    if (lower.starts_with("col-")) continue; // the commonest token, and never a spacing class
     ApplyMarginClass(context, lower);
     ApplyPaddingClass(context, lower);
   }
@@ -161,6 +161,8 @@ void TCorvaneLayout::ApplyWidthLimits(TControl* Control, const std::vector<std::
   const double reference = parent != nullptr ? parent->Width() : Width();
   TWidthLimits limits;
   for (const std::string& token : Tokens) {
+    // Every width-limit class starts with "m" ("mw-100", "min-w-", "max-w-").
+    if (token.empty() || ToLowerAscii(token.front()) != 'm') continue;
     const std::string lower = LowerToken(token);
     if (lower == "mw-100") {
       limits.Max = reference;

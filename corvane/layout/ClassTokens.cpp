@@ -21,6 +21,16 @@ std::vector<std::string> SplitClassTokens(std::string_view Classes) {
   return tokens;
 }
 
+TClassTokens ReadClassTokens(std::string_view Classes) { return LowerCasedTokens(SplitClassTokens(Classes)); }
+
+TClassTokens LowerCasedTokens(std::vector<std::string> Written) {
+  TClassTokens tokens;
+  tokens.Lower.reserve(Written.size());
+  for (const std::string& token : Written) tokens.Lower.push_back(LowerCaseAscii(token));
+  tokens.Written = std::move(Written);
+  return tokens;
+}
+
 std::string LowerToken(std::string_view Token) { return LowerCaseAscii(Token); }
 
 bool StartsWithAny(std::string_view Text, std::initializer_list<std::string_view> Prefixes) {

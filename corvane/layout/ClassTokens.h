@@ -17,6 +17,15 @@ namespace corvane {
 // The tokens of a class string: the pieces between blanks, empty pieces dropped.
 std::vector<std::string> SplitClassTokens(std::string_view Classes);
 
+// The tokens of a class string as written and lower-cased, side by side: most class tests
+// are made on the lower-cased token, a few on the token as written.
+struct TClassTokens {
+  std::vector<std::string> Written;
+  std::vector<std::string> Lower;
+};
+TClassTokens ReadClassTokens(std::string_view Classes);
+TClassTokens LowerCasedTokens(std::vector<std::string> Written);
+
 // A token lower-cased (ASCII; class names are ASCII). Short tokens stay in the string's
 // inline buffer.
 std::string LowerToken(std::string_view Token);

@@ -25,11 +25,9 @@ float TCorvaneLayout::ParentInnerHeight(const TControl* Control) const {
   return reference.Height() - reference.Padding().Top() - reference.Padding().Bottom();
 }
 
-TCorvaneLayout::TVerticalMarginSteps TCorvaneLayout::GetVerticalMarginSteps(
-    const std::vector<std::string>& Tokens) const {
+TCorvaneLayout::TVerticalMarginSteps TCorvaneLayout::GetVerticalMarginSteps(const TClassTokens& Tokens) const {
   TVerticalMarginSteps steps;
-  for (const std::string& token : Tokens) {
-    const std::string lower = LowerToken(token);
+  for (const std::string& lower : Tokens.Lower) {
     const auto step = SpacingStep(lower);
     if (!step) continue;
     const float v = static_cast<float>(*step * static_cast<double>(FSpacingUnit));
@@ -47,8 +45,7 @@ TCorvaneLayout::TVerticalMarginSteps TCorvaneLayout::GetVerticalMarginSteps(
 
 // "h-N" in a container: N percent means Round(100 / N) equal rows, and the rows with their
 // spacing and vertical margins fill the inner height exactly.
-void TCorvaneLayout::ApplyPercentHeight(TControl* Control, int Percent, const std::vector<std::string>& Tokens,
-                                        float Inner) {
+void TCorvaneLayout::ApplyPercentHeight(TControl* Control, int Percent, const TClassTokens& Tokens, float Inner) {
   if (Percent == 0) {
     SetControlHeightSafe(Control, 0);
     return;
@@ -90,6 +87,10 @@ std::optional<int> Percentage(std::string_view Piece) {
 } // namespace
 
 void TCorvaneLayout::ApplyHeightClassTokens(TControl* Control, const std::vector<std::string>& Tokens) {
+  ApplyHeightClasses(Control, LowerCasedTokens(Tokens));
+}
+
+void TCorvaneLayout::ApplyHeightClasses(TControl* Control, const TClassTokens& Tokens) {
   if (Control == nullptr) return;
   // Family edits keep their natural height whatever their classes say.
   if (Control->ClassName() == "TCorvaneEdit") {
@@ -99,8 +100,9 @@ void TCorvaneLayout::ApplyHeightClassTokens(TControl* Control, const std::vector
   if (IsAdvancedPanel(*Control)) return; // the panel sizes itself
   const float inner = ParentInnerHeight(Control);
   if (inner <= 1 && !IsDesigning()) return;
-  for (const std::string& token : Tokens) {
-    const std::string lower = LowerToken(token);
+  for (const std::string& lower : Tokens.Lower) {
+    // Every height class starts with "h", "v" or "m"; most tokens are passed over here.
+    if (lower.empty() || (lower.front() != 'h' && lower.front() != 'v' && lower.front() != 'm')) continue;
     if (const auto piece = SinglePieceAfter(lower, "h-")) {
       if (piece->ends_with("px")) {
         if (const auto pixels = NonNegativePixels(*piece)) {

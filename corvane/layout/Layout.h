@@ -46,6 +46,7 @@ namespace corvane {
 
 class TControl;
 struct TClassTokens; // the grid pass's token lists (ClassTokens.h)
+struct TClassTokens; // the grid pass's token lists (ClassTokens.h)
 class TCorvaneCSS;
 class TCorvaneStyleController;
 class TPopupMenu;
@@ -356,9 +357,9 @@ private:
   // Class application (ClassApplication.cpp, ClassApplicationSpacing.cpp).
   TCorvaneCSS* LookupControlCSS(TControl* Control);
   void ApplyClassString(TControl* Control, std::string_view Classes);
-  void ApplySpacingClasses(TControl* Control, const std::vector<std::string>& Tokens);
-  void ApplyTextAndAlignClasses(TControl* Control, const std::vector<std::string>& Tokens);
-  void ApplyPullClasses(TControl* Control, const std::vector<std::string>& Tokens);
+  void ApplySpacingClasses(TControl* Control, const TClassTokens& Tokens);
+  void ApplyTextAndAlignClasses(TControl* Control, const TClassTokens& Tokens);
+  void ApplyPullClasses(TControl* Control, const TClassTokens& Tokens);
   void ApplyWidthLimits(TControl* Control, const std::vector<std::string>& Tokens);
   void ApplyAutoMargins();
   // Width and height of the child's parent control, else of the container.
@@ -368,11 +369,12 @@ private:
 
   // Height classes (HeightClasses.cpp).
   void SetControlHeightSafe(TControl* Control, float Height);
-  [[nodiscard]] TVerticalMarginSteps GetVerticalMarginSteps(const std::vector<std::string>& Tokens) const;
+  void ApplyHeightClasses(TControl* Control, const TClassTokens& Tokens);
+  [[nodiscard]] TVerticalMarginSteps GetVerticalMarginSteps(const TClassTokens& Tokens) const;
   [[nodiscard]] float GetViewportSpace(TControl* Control) const;
   void ApplyViewportHeight(TControl* Control, int Percent);
   [[nodiscard]] float ParentInnerHeight(const TControl* Control) const;
-  void ApplyPercentHeight(TControl* Control, int Percent, const std::vector<std::string>& Tokens, float Inner);
+  void ApplyPercentHeight(TControl* Control, int Percent, const TClassTokens& Tokens, float Inner);
 
   // Row finishing (RowFinishing.cpp).
   float FinishRow(const std::vector<TControl*>& Row, float RowTop, float RowHeight);

@@ -73,9 +73,10 @@ float TCorvaneLayout::FinishRow(const std::vector<TControl*>& Row, float RowTop,
   // 4.
   for (TControl* child : managed) {
     PlaceRowChild(child, RowTop, rowHeight);
-    if (!FEqualRowHeights && dynamic_cast<TCorvaneLabel*>(child) == nullptr) continue;
+    const bool isLabel = dynamic_cast<TCorvaneLabel*>(child) != nullptr;
+    if (!FEqualRowHeights && !isLabel) continue;
     if (FMouseInteracting || FRecentMouseInteraction || IsAutoFittingRichText(child)) continue;
-    if (dynamic_cast<TCorvaneLabel*>(child) != nullptr) {
+    if (isLabel) {
       EqualiseRowLabel(child, managed, rowHeight);
     } else {
       EqualiseRowChild(child, rowHeight);

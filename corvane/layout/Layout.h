@@ -46,7 +46,6 @@ namespace corvane {
 
 class TControl;
 struct TClassTokens; // the grid pass's token lists (ClassTokens.h)
-struct TClassTokens; // the grid pass's token lists (ClassTokens.h)
 class TCorvaneCSS;
 class TCorvaneStyleController;
 class TPopupMenu;

@@ -154,6 +154,47 @@ TEST_F(Events, RequestsFromInsideAPassTerminate) {
   EXPECT_LT(resizes, 50);
 }
 
+TEST_F(Events, ChildThatResizesItselfOnEveryResizeSettles) {
+  Layout->SetAutoHeight(true);
+  auto* probe = new TProbeItem(Owner.get());
+  probe->CorvaneCSS().SetCSSClasses("col-6");
+  probe->SetParent(Layout);
+  // It insists on 50 px whatever height the container gives it.
+  int resizes = 0;
+  probe->OnOwnResize = [&] {
+    ++resizes;
+    if (probe->Height() != 50) probe->SetHeight(50);
+  };
+  Layout->SetWidth(500);
+  EXPECT_LT(resizes, 100);
+  // Twenty ticks of the periodic timer each run a bounded amount of work.
+  Layout->LayoutTimer().SetOnTimer(TNotifyEvent(Layout, &TCorvaneLayout::LayoutTimerTick));
+  Layout->LayoutTimer().SetInterval(100);
+  Layout->LayoutTimer().SetEnabled(true);
+  const int before = resizes;
+  Clock->Advance(2000);
+  EXPECT_LT(resizes - before, 2000);
+}
+
+TEST_F(Events, ChildrenRemovedFromInsideTheContainersHandlers) {
+  Layout->SetAutoHeight(true);
+  TGridItem* clicked = AddItem("col-6", 40);
+  TGridItem* dropped = AddItem("col-6", 40);
+  Layout->SetOnAutoHeight(TAutoHeightEvent([&](TObject*, float) {
+    if (dropped != nullptr) {
+      TGridItem* going = dropped;
+      dropped = nullptr;
+      delete going;
+    }
+  }));
+  clicked->SetOnClick(TNotifyEvent([&](TObject*) { delete clicked; }));
+  Layout->RefreshLayout();
+  EXPECT_EQ(dropped, nullptr);
+  Layout->MouseDown(TMouseButton::mbLeft, {}, clicked->Position().X() + 1, clicked->Position().Y() + 1);
+  Clock->Advance(1000);
+  EXPECT_TRUE(Layout->ValidControls().empty());
+}
+
 TEST_F(Events, ChildDeletedWhileTheTimerIsArmed) {
   TGridItem* pressed = AddItem("col-6");
   TGridItem* removed = AddItem("col-6");

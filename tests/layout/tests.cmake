@@ -6,6 +6,10 @@ corvane_add_test_suite(layout
   layout/BreakpointTest.cpp
   layout/IndicesTest.cpp
   layout/EventsTest.cpp
+  layout/AutoHeightTest.cpp
+  layout/AdmissionTest.cpp
+  layout/KeyboardTest.cpp
+  layout/PaintingTest.cpp
   layout/ClassesSpacingTest.cpp
   layout/GridPassTest.cpp
   layout/HeightsTest.cpp

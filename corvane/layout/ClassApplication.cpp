@@ -21,19 +21,18 @@ namespace {
 
 bool IsGrabHandle(const TControl& Control) { return Control.ClassName() == "TGrabHandle"; }
 
-// A class that publishes CorvaneCSS as a sub-object holds its own record (possibly none).
-bool PublishesCorvaneCSS(const TControl& Control) {
-  const TPropertyInfo* property = Control.ClassInfo().FindProperty("CorvaneCSS");
-  return property != nullptr && property->Kind == TPropertyKind::Object;
-}
-
 } // namespace
 
 TCorvaneCSS* TCorvaneLayout::LookupControlCSS(TControl* Control) {
   if (Control == nullptr || Control->IsDestroying() || IsGrabHandle(*Control)) return nullptr;
   try {
-    TCorvaneCSS* record = FindControlCSS(Control);
-    if (record == nullptr && !PublishesCorvaneCSS(*Control)) {
+    TCorvaneCSS* record = nullptr;
+    if (const TPropertyInfo* property = CorvaneCSSPropertyOf(Control->ClassInfo())) {
+      // A class that publishes CorvaneCSS holds its own record (possibly none).
+      const TPropertyValue value = property->Get(*Control);
+      const auto* object = std::get_if<TObject*>(&value);
+      record = object == nullptr ? nullptr : dynamic_cast<TCorvaneCSS*>(*object);
+    } else if (record = Control->FindData<TCorvaneCSS>(); record == nullptr) {
       // A plain control gets a record kept for it, owned by the control from now on.
       auto kept = std::make_unique<TCorvaneCSS>(Control);
       record = kept.get();
@@ -141,6 +140,16 @@ void TCorvaneLayout::ApplyOwnPaddingClasses() {
       ApplySpacingClasses(this, LowerCasedTokens({std::move(piece)}));
     }
   }
+}
+
+// FindProperty is a search by name; a class's answer never changes.
+const TPropertyInfo* TCorvaneLayout::CorvaneCSSPropertyOf(const TClassInfo& Info) {
+  const auto [entry, added] = FCSSPropertyByClass.try_emplace(&Info, nullptr);
+  if (added) {
+    const TPropertyInfo* property = Info.FindProperty("CorvaneCSS");
+    entry->second = property != nullptr && property->Kind == TPropertyKind::Object ? property : nullptr;
+  }
+  return entry->second;
 }
 
 const TNotifyEvent& TCorvaneLayout::ChildCSSChangeEvent() {

@@ -365,6 +365,8 @@ private:
   [[nodiscard]] TSizeF ReferenceSize(const TControl* Control) const;
   const TNotifyEvent& ChildCSSChangeEvent();
   const TNotifyEvent& ChildResizedEvent();
+  // The published CorvaneCSS sub-object property of a class, or nullptr; looked up once per class.
+  const TPropertyInfo* CorvaneCSSPropertyOf(const TClassInfo& Info);
 
   // Height classes (HeightClasses.cpp).
   void SetControlHeightSafe(TControl* Control, float Height);
@@ -390,6 +392,7 @@ private:
   // pass (or one that a pull-left test needs in between) can be observed.
   bool FSequentialTabOrderOwed = false;
   std::uint64_t FClassApplicationCount = 0;
+  std::unordered_map<const TClassInfo*, const TPropertyInfo*> FCSSPropertyByClass;
 
 public:
   // ---- 7. Framework events (FrameworkEvents.cpp) ----

@@ -32,6 +32,16 @@ bool IsStreaming(const TComponent& Component) {
          state.contains(TComponentStateFlag::csWriting);
 }
 
+// True while the object, one of its ancestors or its owner is being destroyed: a container
+// in a dying tree hears about every sibling that goes and must not re-lay itself out (nor
+// reach the half-destroyed parent) each time.
+bool IsInDyingTree(const TFmxObject& Object) {
+  if (Object.Owner() != nullptr && Object.Owner()->IsDestroying()) return true;
+  for (const TFmxObject* node = &Object; node != nullptr; node = node->Parent())
+    if (node->IsDestroying()) return true;
+  return false;
+}
+
 // Ends a realign suspension on every way out.
 class TRealignBatch {
 public:
@@ -274,6 +284,7 @@ void TCorvaneLayout::Notification(TComponent* AComponent, TOperation Operation) 
     FControlHeightRequests.erase(control);
     if (control == FHighlightedControl) ClearHighlight();
   }
+  if (IsInDyingTree(*this)) return;
   if (IsDesigning()) {
     FPendingLayoutUpdate = true;
     RefreshLayout();

@@ -6,6 +6,7 @@
 #define CORVANE_CLASS_AREAS(AREA) \
   AREA(Platform) \
   AREA(StandardControls) \
+  AREA(Theme) \
   AREA(Layout) \
   AREA(FamilyControls)
 

@@ -54,14 +54,6 @@ void ForEachPiece(std::string_view Text, F&& Piece) {
   }
 }
 
-TCorvaneCSS* PublishedCSSOf(const TControl& Control) {
-  const TPropertyInfo* property = Control.ClassInfo().FindProperty("CorvaneCSS");
-  if (property == nullptr || property->Kind != TPropertyKind::Object) return nullptr;
-  const TPropertyValue value = property->Get(Control);
-  const auto* object = std::get_if<TObject*>(&value);
-  return object == nullptr ? nullptr : dynamic_cast<TCorvaneCSS*>(*object);
-}
-
 } // namespace
 
 std::string TCorvaneLayout::GetCurrentBreakpoint() const { return std::string(BreakpointForWidth(Width())); }

@@ -115,4 +115,8 @@ private:
   std::unique_ptr<TComponentLink> FLayoutIndicatorBadge;
 };
 
+// The record a control publishes as its CorvaneCSS property, found through its property
+// table so that any control class taking part in the grid is reached, or nullptr.
+TCorvaneCSS* PublishedCSSOf(const TControl& Control);
+
 } // namespace corvane

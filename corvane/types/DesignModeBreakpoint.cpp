@@ -27,8 +27,8 @@ std::optional<int> PreviewWidth(std::string_view Name) {
   return std::nullopt;
 }
 
-// The record a control publishes as its CorvaneCSS property, found through its property
-// table so that any control class taking part in the grid is reached, or nullptr.
+} // namespace
+
 TCorvaneCSS* PublishedCSSOf(const TControl& Control) {
   const TPropertyInfo* property = Control.ClassInfo().FindProperty("CorvaneCSS");
   if (property == nullptr || property->Kind != TPropertyKind::Object) return nullptr;
@@ -36,7 +36,6 @@ TCorvaneCSS* PublishedCSSOf(const TControl& Control) {
   const auto* object = std::get_if<TObject*>(&value);
   return object == nullptr ? nullptr : dynamic_cast<TCorvaneCSS*>(*object);
 }
-} // namespace
 
 void TCorvaneCSS::SetDesignModeBreakpoint(const std::string& Value) {
   // 1. At run time the property is always empty.

@@ -63,11 +63,11 @@ TEST_P(Docking, ChildRectangles) {
   parent.SetBounds(0, 0, k.parent.Width, k.parent.Height);
   parent.Padding().SetRect(k.padding);
   std::vector<TControl*> children;
-  for (const TChildSpec& spec : k.children) {
+  for (const TChildSpec& planned : k.children) {
     auto* child = new TControl(&parent);
-    child->SetBounds(spec.start.Left, spec.start.Top, spec.start.Width(), spec.start.Height());
-    child->Margins().SetRect(spec.margins);
-    child->SetAlign(spec.align);
+    child->SetBounds(planned.start.Left, planned.start.Top, planned.start.Width(), planned.start.Height());
+    child->Margins().SetRect(planned.margins);
+    child->SetAlign(planned.align);
     child->SetParent(&parent);
     children.push_back(child);
   }

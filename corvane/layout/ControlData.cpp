@@ -32,7 +32,7 @@ void ShiftSiblingIndices(const TCorvaneLayout& Container, const TControl& Moved,
   for (TFmxObject* child : Container.Children()) {
     if (child == &Moved) continue;
     auto* data = child->FindData<TCorvaneControlData>();
-    if (data == nullptr || dynamic_cast<TControl*>(child) == nullptr) continue;
+    if (data == nullptr || corvane::AsControl(child) == nullptr) continue;
     const int index = data->LayoutIndex;
     if (Old < New && Old < index && index <= New) data->LayoutIndex = index - 1;
     if (New < Old && New <= index && index < Old) data->LayoutIndex = index + 1;
@@ -41,7 +41,7 @@ void ShiftSiblingIndices(const TCorvaneLayout& Container, const TControl& Moved,
 
 bool IndexTakenByOtherChild(const TCorvaneLayout& Container, const TControl& Control, int Value) {
   for (TFmxObject* child : Container.Children()) {
-    if (child == &Control || dynamic_cast<TControl*>(child) == nullptr) continue;
+    if (child == &Control || corvane::AsControl(child) == nullptr) continue;
     if (const auto* data = child->FindData<TCorvaneControlData>(); data != nullptr && data->LayoutIndex == Value)
       return true;
   }

@@ -79,7 +79,7 @@ void TCorvaneLayout::RunGridPass() {
 void TCorvaneLayout::FreeIndicatorBadgesOfChildren() {
   try {
     for (TFmxObject* object : Children()) {
-      auto* child = dynamic_cast<TControl*>(object);
+      auto* child = corvane::AsControl(object);
       if (child == nullptr || child->IsDestroying()) continue;
       if (TCorvaneCSS* record = GetControlCorvaneCSS(child); record != nullptr && record->GetLayoutIndicatorBadge())
         record->FreeLayoutIndicatorBadge();
@@ -92,7 +92,7 @@ void TCorvaneLayout::FreeIndicatorBadgesOfChildren() {
 void TCorvaneLayout::ApplyClassesOfChildren() {
   const std::vector<TFmxObject*> children = Children();
   for (TFmxObject* object : children)
-    if (auto* child = dynamic_cast<TControl*>(object); child != nullptr && child->Parent() == this)
+    if (auto* child = corvane::AsControl(object); child != nullptr && child->Parent() == this)
       ApplyCorvaneToControl(child);
 }
 
@@ -142,7 +142,7 @@ void TCorvaneLayout::HandleAddition(TFmxObject* AObject, int AIndex) {
     link();
     return;
   }
-  auto* child = dynamic_cast<TControl*>(AObject);
+  auto* child = corvane::AsControl(AObject);
   if (child != nullptr && FRestrictToCorvane && !IsDesignerObject(child)) {
     if (IsDesigning()) {
       try {
@@ -228,7 +228,7 @@ void TCorvaneLayout::DoRemoveObject(TFmxObject* AObject) {
   FValidControlsCacheValid = false;
   int removedIndex = -1;
   bool refresh = false;
-  auto* child = dynamic_cast<TControl*>(AObject);
+  auto* child = corvane::AsControl(AObject);
   if (child != nullptr && !IsDestroying() && IsLayoutChild(child)) {
     removedIndex = GetControlLayoutIndex(child);
     refresh = !IsLoading();
@@ -314,7 +314,7 @@ void TCorvaneLayout::DoRealign() {
   }
   const std::vector<TFmxObject*> children = Children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    auto* child = dynamic_cast<TControl*>(*it);
+    auto* child = corvane::AsControl(*it);
     if (child == nullptr || child->Parent() != this) continue;
     CorrectEditHeight(child);
     if (IsAdvancedButton(child) && ImposesDefaultHeight()) TakeOverButtonHeight(child, true);
@@ -335,7 +335,7 @@ void TCorvaneLayout::DoRealign() {
     FPullRightControls.clear();
     const std::vector<TFmxObject*> current = Children();
     for (auto it = current.rbegin(); it != current.rend(); ++it)
-      if (auto* child = dynamic_cast<TControl*>(*it); child != nullptr && child->Parent() == this && child->Visible())
+      if (auto* child = corvane::AsControl(*it); child != nullptr && child->Parent() == this && child->Visible())
         ApplyCorvaneToControl(child);
     ApplyMaxWidth();
   }
@@ -416,7 +416,7 @@ void TCorvaneLayout::CheckChildVisibility() {
   {
     TFlagGuard checking(FCheckingVisibility);
     for (TFmxObject* object : Children()) {
-      auto* child = dynamic_cast<TControl*>(object);
+      auto* child = corvane::AsControl(object);
       if (child == nullptr || !IsOwnedChild(child) || HasDesignerChildName(child)) continue;
       const auto [entry, added] = FControlVisibility.try_emplace(child, child->Visible());
       if (!added && entry->second != child->Visible()) {

@@ -31,7 +31,7 @@ namespace {
 
 bool HasChildControls(const TControl& Container) {
   return std::any_of(Container.Children().begin(), Container.Children().end(),
-                     [](TFmxObject* child) { return dynamic_cast<TControl*>(child) != nullptr; });
+                     [](TFmxObject* child) { return corvane::AsControl(child) != nullptr; });
 }
 
 // Realign requests of the children that a pass resizes are owed to the container and run
@@ -338,7 +338,7 @@ void TCorvaneLayout::FinishGridPass() {
   Redraw();
   if (IsLoading()) return;
   for (TFmxObject* child : Children()) {
-    if (auto* control = dynamic_cast<TControl*>(child)) control->Repaint();
+    if (auto* control = corvane::AsControl(child)) control->Repaint();
   }
   if (TControl* parent = ParentControl()) parent->Repaint();
 }

@@ -144,7 +144,7 @@ float TCorvaneLayout::GetViewportSpace(TControl* Control) const {
   double limit = Height();
   bool found = false;
   for (TFmxObject* object : Children()) {
-    auto* other = dynamic_cast<TControl*>(object);
+    auto* other = corvane::AsControl(object);
     if (other == nullptr || other == Control || !other->Visible()) continue;
     const double y = other->Position().Y();
     if (y > childBottom + 10 && y < limit) {
@@ -167,7 +167,7 @@ void TCorvaneLayout::ApplyViewportHeight(TControl* Control, int Percent) {
   const double top = static_cast<double>(Control->Position().Y()) - Control->Margins().Top();
   double above = 0;
   for (TFmxObject* object : Children()) {
-    auto* other = dynamic_cast<TControl*>(object);
+    auto* other = corvane::AsControl(object);
     if (other == nullptr || other == Control || !other->Visible()) continue;
     const double bottom = static_cast<double>(other->Position().Y()) + other->Height() + other->Margins().Bottom();
     if (top + 2 >= bottom && bottom > above) above = bottom;

@@ -29,7 +29,7 @@ void THitTestManager::RestoreStates() {
 
 void THitTestManager::Restore(TControl& Parent) {
   for (TFmxObject* object : Parent.Children())
-    if (auto* child = dynamic_cast<TControl*>(object); child != nullptr && !child->IsDestroying()) {
+    if (auto* child = corvane::AsControl(object); child != nullptr && !child->IsDestroying()) {
       if (auto it = FStates.find(child); it != FStates.end()) child->SetHitTest(it->second);
       Restore(*child);
     }
@@ -37,7 +37,7 @@ void THitTestManager::Restore(TControl& Parent) {
 
 void THitTestManager::ToggleAll(TControl& Parent, bool Enabled) {
   for (TFmxObject* object : Parent.Children())
-    if (auto* child = dynamic_cast<TControl*>(object)) {
+    if (auto* child = corvane::AsControl(object)) {
       child->SetHitTest(Enabled);
       ToggleAll(*child, Enabled);
     }

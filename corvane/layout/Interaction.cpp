@@ -76,7 +76,7 @@ void TCorvaneLayout::UpdateLayoutIndicators() {
   try {
     if (!IsDesigning() || IsLoading()) {
       for (TFmxObject* object : Children()) {
-        const TCorvaneCSS* record = FindControlCSS(dynamic_cast<TControl*>(object));
+        const TCorvaneCSS* record = FindControlCSS(corvane::AsControl(object));
         if (auto* badge = record == nullptr ? nullptr : dynamic_cast<TControl*>(record->GetLayoutIndicatorBadge()))
           badge->SetVisible(false);
       }
@@ -85,7 +85,7 @@ void TCorvaneLayout::UpdateLayoutIndicators() {
     if (IsDestroying() || IsReading() || FIsRemovingControl) return;
     const std::vector<TFmxObject*> children = Children();
     for (TFmxObject* object : children) {
-      auto* child = dynamic_cast<TControl*>(object);
+      auto* child = corvane::AsControl(object);
       if (child == nullptr || child->IsDestroying()) continue;
       if (const auto* badge = dynamic_cast<const TCorvaneBadge*>(child); badge != nullptr && badge->IsLayoutIndicator())
         continue;
@@ -229,7 +229,7 @@ void TCorvaneLayout::MouseDown(TMouseButton Button, TShiftState Shift, float X, 
 TControl* TCorvaneLayout::ControlAtPoint(TPointF Point) const {
   const std::vector<TFmxObject*>& children = Children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    auto* child = dynamic_cast<TControl*>(*it);
+    auto* child = corvane::AsControl(*it);
     if (child == nullptr || !child->Visible() || !child->HitTest() || !IsLayoutChild(child)) continue;
     const TPointF local{Point.X - child->Position().X(), Point.Y - child->Position().Y()};
     if (local.X >= 0 && local.X <= child->Width() && local.Y >= 0 && local.Y <= child->Height()) return child;

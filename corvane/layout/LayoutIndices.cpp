@@ -22,7 +22,7 @@ namespace {
 template <class F>
 void ForEachControlChild(const TFmxObject& Parent, F&& Visit) {
   for (TFmxObject* object : Parent.Children())
-    if (auto* control = dynamic_cast<TControl*>(object)) Visit(*control);
+    if (auto* control = corvane::AsControl(object)) Visit(*control);
 }
 
 // Stored index of a child's data, -1 without data.
@@ -105,7 +105,7 @@ void TCorvaneLayout::ReorderControlToIndex(TControl* Control, int NewIndex) {
     Control->SetIndex(NewIndex);
     int position = 0;
     for (TFmxObject* object : Children()) {
-      if (auto* child = dynamic_cast<TControl*>(object)) child->EnsureData<TCorvaneControlData>().LayoutIndex = position;
+      if (auto* child = corvane::AsControl(object)) child->EnsureData<TCorvaneControlData>().LayoutIndex = position;
       ++position;
     }
     InvalidateControlsCache();
@@ -125,7 +125,7 @@ void TCorvaneLayout::ForceChildrenReorder() {
     // Applying classes may remove children; walk a snapshot.
     const std::vector<TFmxObject*> children = Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-      if (auto* child = dynamic_cast<TControl*>(*it); child != nullptr && child->Parent() == this)
+      if (auto* child = corvane::AsControl(*it); child != nullptr && child->Parent() == this)
         ApplyCorvaneToControl(child);
     PerformGridLayout();
     InvalidateRect(LocalRect());

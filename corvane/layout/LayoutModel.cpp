@@ -133,7 +133,7 @@ void TCorvaneLayout::DetachChildHandlers() {
   const TNotifyEvent changed(this, &TCorvaneLayout::HandleChildCSSChange);
   const auto& children = Children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    auto* child = dynamic_cast<TControl*>(*it);
+    auto* child = corvane::AsControl(*it);
     if (child == nullptr) continue;
     if (child->OnResized() == resized) child->SetOnResized(nullptr);
     if (TCorvaneCSS* record = FindControlCSS(child); record != nullptr && record->OnChange() == changed)
@@ -241,7 +241,7 @@ void TCorvaneLayout::UpdateLayout() {
     // Children may be removed by the classes being applied; walk a snapshot.
     const std::vector<TFmxObject*> children = Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
-      auto* child = dynamic_cast<TControl*>(*it);
+      auto* child = corvane::AsControl(*it);
       if (child != nullptr && child->Visible() && IsOwnedChild(child)) ApplyCorvaneToControl(child);
     }
   }
@@ -344,7 +344,7 @@ void TCorvaneLayout::EnableResizeHandling() {
   if (!streaming) {
     const auto& children = Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-      if (auto* child = dynamic_cast<TControl*>(*it)) child->SetOnResized(TNotifyEvent(this, &TCorvaneLayout::ChildResized));
+      if (auto* child = corvane::AsControl(*it)) child->SetOnResized(TNotifyEvent(this, &TCorvaneLayout::ChildResized));
   }
   ResumeLayout();
 }
@@ -399,7 +399,7 @@ std::vector<TControl*> TCorvaneLayout::ValidControls() {
   std::vector<std::pair<int, TControl*>> keyed;
   keyed.reserve(Children().size());
   for (TFmxObject* object : Children()) {
-    auto* child = dynamic_cast<TControl*>(object);
+    auto* child = corvane::AsControl(object);
     if (child == nullptr || !IsOwnedChild(child) || !IsLayoutChild(child)) continue;
     const int index = GetControlLayoutIndex(child);
     keyed.emplace_back(index < 0 ? CUnindexed : index, child);

@@ -89,7 +89,7 @@ void AlignChildren(const std::vector<TFmxObject*>& Children, TRectF ClientArea, 
   // Copy first: placing a child may run handlers that change the list of children.
   std::vector<TControl*> docked;
   for (TFmxObject* child : Children) {
-    auto* control = dynamic_cast<TControl*>(child);
+    auto* control = corvane::AsControl(child);
     if (control != nullptr && control->Visible() && control->Align() != A::None)
       docked.push_back(control);
   }
@@ -109,7 +109,7 @@ void ApplyAnchors(const std::vector<TFmxObject*>& Children, TSizeF OldSize, TSiz
   if (dw == 0 && dh == 0) return;
   const TAnchors standard{TAnchorKind::akLeft, TAnchorKind::akTop};
   for (TFmxObject* child : Children) {
-    auto* c = dynamic_cast<TControl*>(child);
+    auto* c = corvane::AsControl(child);
     if (c == nullptr || c->Align() != A::None || c->Anchors() == standard) continue;
     const TAnchors an = c->Anchors();
     float x = c->Position().X(), y = c->Position().Y(), w = c->Width(), h = c->Height();

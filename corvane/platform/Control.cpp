@@ -259,26 +259,26 @@ TForm* TControl::ParentForm() const {
 
 int TControl::ControlsCount() const {
   return static_cast<int>(std::count_if(Children().begin(), Children().end(), [](TFmxObject* c) {
-    return dynamic_cast<TControl*>(c) != nullptr;
+    return corvane::AsControl(c) != nullptr;
   }));
 }
 
 void TControl::DoAddObject(TFmxObject* AObject) {
   TFmxObject::DoAddObject(AObject);
-  if (auto* c = dynamic_cast<TControl*>(AObject); c != nullptr && c->align_ != TAlignLayout::None)
+  if (auto* c = corvane::AsControl(AObject); c != nullptr && c->align_ != TAlignLayout::None)
     Realign();
   Repaint();
 }
 
 void TControl::DoInsertObject(int AIndex, TFmxObject* AObject) {
   TFmxObject::DoInsertObject(AIndex, AObject);
-  if (auto* c = dynamic_cast<TControl*>(AObject); c != nullptr && c->align_ != TAlignLayout::None)
+  if (auto* c = corvane::AsControl(AObject); c != nullptr && c->align_ != TAlignLayout::None)
     Realign();
   Repaint();
 }
 
 void TControl::DoRemoveObject(TFmxObject* AObject) {
-  auto* c = dynamic_cast<TControl*>(AObject);
+  auto* c = corvane::AsControl(AObject);
   const bool docked = c != nullptr && c->align_ != TAlignLayout::None;
   TFmxObject::DoRemoveObject(AObject);
   if (IsDestroying()) return;
@@ -287,7 +287,7 @@ void TControl::DoRemoveObject(TFmxObject* AObject) {
 }
 
 void TControl::ParentChanged() {
-  parent_control_ = dynamic_cast<TControl*>(Parent());
+  parent_control_ = corvane::AsControl(Parent());
   TFmxObject::ParentChanged();
 }
 
@@ -325,7 +325,7 @@ TControl* TControl::ObjectAtPoint(TPointF LocalPoint) {
   const TPointF inChildren = LocalPoint + ChildrenOffset();
   const auto& children = Children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    auto* child = dynamic_cast<TControl*>(*it);
+    auto* child = corvane::AsControl(*it);
     if (child == nullptr) continue;
     if (TControl* hit = child->ObjectAtPoint(inChildren - TPointF{child->x_, child->y_})) return hit;
   }

@@ -95,6 +95,8 @@ class TControl : public TFmxObject {
 public:
   explicit TControl(TComponent* AOwner);
   ~TControl() override;
+  [[nodiscard]] TControl* AsControl() override { return this; }
+  [[nodiscard]] const TControl* AsControl() const override { return this; }
   void Loaded() override;
 
   // ---- Geometry ----

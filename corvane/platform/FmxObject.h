@@ -7,6 +7,8 @@
 
 namespace corvane {
 
+class TControl;
+
 // A component that lives in a tree: a parent and children in order. The parent deletes its
 // children when it is deleted. Each object also carries typed data slots, so that several
 // pieces of bookkeeping (a layout's per-child data, a style-class record kept for a plain
@@ -18,6 +20,10 @@ public:
   ~TFmxObject() override;
 
   [[nodiscard]] TFmxObject* Parent() const { return parent_; }
+  // This object as a control, or nullptr: a virtual call, far cheaper than dynamic_cast
+  // in the loops over children that every layout pass runs.
+  [[nodiscard]] virtual TControl* AsControl() { return nullptr; }
+  [[nodiscard]] virtual const TControl* AsControl() const { return nullptr; }
   // Moves this object to NewParent's children (at the end), or out of the tree with nullptr.
   void SetParent(TFmxObject* NewParent);
   [[nodiscard]] const std::vector<TFmxObject*>& Children() const { return children_; }
@@ -98,5 +104,8 @@ private:
   };
   std::unique_ptr<std::vector<TDataSlot>> data_;
 };
+
+// Object as a control, or nullptr (also for nullptr).
+inline TControl* AsControl(TFmxObject* Object) { return Object != nullptr ? Object->AsControl() : nullptr; }
 
 } // namespace corvane

@@ -59,7 +59,7 @@ void TForm::Loaded() {
 
 void TForm::DoAddObject(TFmxObject* AObject) {
   TFmxObject::DoAddObject(AObject);
-  if (auto* c = dynamic_cast<TControl*>(AObject); c != nullptr && c->Align() != TAlignLayout::None)
+  if (auto* c = corvane::AsControl(AObject); c != nullptr && c->Align() != TAlignLayout::None)
     Realign();
 }
 
@@ -85,7 +85,7 @@ namespace {
 void CollectTabStops(const TFmxObject& parent, std::vector<TControl*>& out) {
   std::vector<TControl*> level;
   for (TFmxObject* child : parent.Children())
-    if (auto* c = dynamic_cast<TControl*>(child); c != nullptr && c->Visible() && c->Enabled())
+    if (auto* c = corvane::AsControl(child); c != nullptr && c->Visible() && c->Enabled())
       level.push_back(c);
   // Tab order first, then the order of the children.
   std::stable_sort(level.begin(), level.end(),
@@ -144,7 +144,7 @@ void TForm::Activate() { Application().SetActiveForm(this); }
 TControl* TForm::ObjectAtPoint(TPointF Point) const {
   const auto& children = Children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    auto* child = dynamic_cast<TControl*>(*it);
+    auto* child = corvane::AsControl(*it);
     if (child == nullptr) continue;
     const TPointF local = Point - child->Position().Point();
     if (TControl* hit = child->ObjectAtPoint(local)) return hit;

@@ -16,7 +16,7 @@ TVertScrollBox::~TVertScrollBox() { BeforeDestruction(); }
 TRectF TVertScrollBox::ContentBounds() const {
   TRectF content{0, 0, 0, 0};
   for (TFmxObject* child : Children()) {
-    auto* c = dynamic_cast<TControl*>(child);
+    auto* c = corvane::AsControl(child);
     if (c == nullptr || !c->Visible()) continue;
     const TRectF r = c->Margins().MarginRect(c->BoundsRect());
     content.Right = std::max(content.Right, r.Right);

@@ -2,8 +2,6 @@
 
 namespace corvane {
 
-char ToLowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 std::string LowerCaseAscii(std::string_view text) {
   std::string result(text);
   for (char& c : result) c = ToLowerAscii(c);

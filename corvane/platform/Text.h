@@ -10,7 +10,8 @@
 
 namespace corvane {
 
-char ToLowerAscii(char c);
+// Inline: it runs for every character of every class string in every layout pass.
+inline char ToLowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 std::string LowerCaseAscii(std::string_view text);
 std::string UpperCaseAscii(std::string_view text);
 bool SameTextAscii(std::string_view a, std::string_view b);

@@ -38,9 +38,6 @@ const TTextLayout::TMeasuredText& TTextLayout::Measured() const {
   return *measured_;
 }
 
-namespace {
-
-// The offset of a span of Size inside Room under an alignment.
 float AlignedOffset(TTextAlign Align, float Room, float Size) {
   switch (Align) {
   case TTextAlign::Leading: return 0;
@@ -49,8 +46,6 @@ float AlignedOffset(TTextAlign Align, float Room, float Size) {
   }
   return 0;
 }
-
-} // namespace
 
 TRectF TTextLayout::TextRect() const {
   const TMeasuredText& m = Measured();

@@ -23,6 +23,9 @@ enum class TTextAlign : std::uint8_t {
   Trailing, // at the right (horizontally) or the bottom (vertically)
 };
 
+// The offset of a span of Size inside Room under an alignment.
+[[nodiscard]] float AlignedOffset(TTextAlign Align, float Room, float Size);
+
 enum class TTextTrimming : std::uint8_t {
   None,      // text that does not fit overflows
   Character, // cut after the last character that fits, with an ellipsis

@@ -110,15 +110,6 @@ void SetDash(cairo_t* cr, TStrokeDash Dash, double Thickness) {
   cairo_set_dash(cr, pattern.data(), static_cast<int>(pattern.size()), 0);
 }
 
-float AlignedOffset(TTextAlign Align, float Room, float Size) {
-  switch (Align) {
-  case TTextAlign::Leading: return 0;
-  case TTextAlign::Center: return (Room - Size) / 2;
-  case TTextAlign::Trailing: return Room - Size;
-  }
-  return 0;
-}
-
 } // namespace
 
 TCairoCanvas::TCairoCanvas(cairo_surface_t* Surface, float Scale)

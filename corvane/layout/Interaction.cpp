@@ -46,8 +46,13 @@ void TCorvaneLayout::Paint(TCanvas& Canvas) {
       }
   }
   if (!IsDesigning() && !FUpdating && !IsLoading()) Realign();
+  // The row colours go over the container's fill, which would hide them, and inside its
+  // stroke, which they must not cover.
+  TRectangle::Paint(Canvas);
   if ((FEvenRowColour != 0 || FOddRowColour != 0) && !FRowRects.empty()) {
     TCanvasStateSaver saved(Canvas);
+    const float stroke = Stroke().Kind() == TBrushKind::None ? 0 : Stroke().Thickness() / 2;
+    Canvas.IntersectClipRect(ShapeRect().Inflate(-stroke, -stroke));
     for (std::size_t row = 0; row < FRowRects.size(); ++row) {
       const TAlphaColor colour = row % 2 == 1 ? FOddRowColour : FEvenRowColour;
       if (colour == 0) continue;
@@ -56,7 +61,6 @@ void TCorvaneLayout::Paint(TCanvas& Canvas) {
       Canvas.FillRect(FRowRects[row], 1);
     }
   }
-  TRectangle::Paint(Canvas);
   if (IsDesigning()) PaintBreakpointIndicator(Canvas);
 }
 

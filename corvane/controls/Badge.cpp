@@ -1,45 +1,70 @@
+// The badge's properties, construction, loading and painting. Sizing to the text and
+// floating over the target are in BadgeGeometry.cpp.
+
 #include <corvane/controls/Badge.h>
+
+#include <corvane/layout/Layout.h>
+#include <corvane/platform/Canvas.h>
+
+#include <exception>
 
 namespace corvane {
 
 const TClassInfo& TCorvaneBadge::StaticClassInfo() {
+  using C = TCorvaneBadge;
   // A Single is not written to a form file when it is 0.
   static const TClassInfo info =
-      TClassInfoBuilder<TCorvaneBadge>("TCorvaneBadge", &TControl::StaticClassInfo())
+      TClassInfoBuilder<C>("TCorvaneBadge", &TRectangle::StaticClassInfo())
           .Creatable()
-          .Property("Text", &TCorvaneBadge::Text, &TCorvaneBadge::SetText, std::string{})
-          .Color("BadgeColor", &TCorvaneBadge::BadgeColor, &TCorvaneBadge::SetBadgeColor, 0xFF0000FF)
-          .Color("TextColor", &TCorvaneBadge::TextColor, &TCorvaneBadge::SetTextColor, 0xFFFFFFFF)
-          .Property("AutoSize", &TCorvaneBadge::AutoSize, &TCorvaneBadge::SetAutoSize, true)
-          .Property("Padding", &TCorvaneBadge::Padding, &TCorvaneBadge::SetPadding, 0.0f)
-          .Property("FontSize", &TCorvaneBadge::FontSize, &TCorvaneBadge::SetFontSize, 0.0f)
-          .Property("FloatingMode", &TCorvaneBadge::FloatingMode, &TCorvaneBadge::SetFloatingMode, false)
-          .Property("TargetControl", &TCorvaneBadge::TargetControl, &TCorvaneBadge::SetTargetControl,
-                    static_cast<TControl*>(nullptr))
-          .Property("BadgePosition", &TCorvaneBadge::BadgePosition, &TCorvaneBadge::SetBadgePosition,
-                    TBadgePosition::bpTopRight)
-          .Property("OffsetX", &TCorvaneBadge::OffsetX, &TCorvaneBadge::SetOffsetX, 0.0f)
-          .Property("OffsetY", &TCorvaneBadge::OffsetY, &TCorvaneBadge::SetOffsetY, 0.0f)
-          .Property("IsLayoutIndicator", &TCorvaneBadge::IsLayoutIndicator,
-                    &TCorvaneBadge::SetIsLayoutIndicator, false)
+          .Property("Text", &C::Text, &C::SetText, std::string{})
+          .Color("BadgeColor", &C::BadgeColor, &C::SetBadgeColor, 0xFF0000FF)
+          .Color("TextColor", &C::TextColor, &C::SetTextColor, 0xFFFFFFFF)
+          .Property("DefaultHeight", &C::DefaultHeight, &C::SetDefaultHeight, 0.0F)
+          .Property("AutoSize", &C::AutoSize, &C::SetAutoSize, true)
+          .Property("AutoRadius", &C::AutoRadius, &C::SetAutoRadius, true)
+          .Property("Padding", &C::Padding, &C::SetPadding, 0.0F)
+          .Property("BorderRadius", &C::BorderRadius, &C::SetBorderRadius, 0.0F)
+          .Property("FontSize", &C::FontSize, &C::SetFontSize, 0.0F)
+          .Property("FloatingMode", &C::FloatingMode, &C::SetFloatingMode, false)
+          .Property("TargetControl", &C::TargetControl, &C::SetTargetControl, static_cast<TControl*>(nullptr))
+          .Property("BadgePosition", &C::BadgePosition, &C::SetBadgePosition, TBadgePosition::bpTopRight)
+          .Property("OffsetX", &C::OffsetX, &C::SetOffsetX, 0.0F)
+          .Property("OffsetY", &C::OffsetY, &C::SetOffsetY, 0.0F)
+          .Property("IsLayoutIndicator", &C::IsLayoutIndicator, &C::SetIsLayoutIndicator, false)
           .Build();
   return info;
 }
 
-TCorvaneBadge::TCorvaneBadge(TComponent* AOwner) : TControl(AOwner) {}
+TCorvaneBadge::TCorvaneBadge(TComponent* AOwner) : TRectangle(AOwner) {
+  SetWidth(50);
+  SetHeight(FDefaultHeight);
+  Fill().SetColor(FBadgeColor);
+  Stroke().SetKind(TBrushKind::None);
+  SetCornerRadii(FBorderRadius);
+}
 
+// A dying badge is not moved back to its original parent: that parent would only lay out a
+// child that is about to go.
 TCorvaneBadge::~TCorvaneBadge() { BeforeDestruction(); }
 
+// ---- Properties ----
+
 void TCorvaneBadge::SetText(const std::string& Value) {
-  if (Value == FText) return;
+  if (IsDestroying()) return;
+  // The designer re-sizes on every write, even of the same text.
+  if (!IsDesigning() && Value == FText) return;
   FText = Value;
+  if (FAutoSize) AutoSizeBadge();
+  if (IsFloatingOverTarget()) PositionOverTarget();
+  if (IsDesigning()) return;
+  FOnTextChange(this);
   Repaint();
 }
 
 void TCorvaneBadge::SetBadgeColor(TAlphaColor Value) {
   if (Value == FBadgeColor) return;
   FBadgeColor = Value;
-  Repaint();
+  ApplyBadgeColours();
 }
 
 void TCorvaneBadge::SetTextColor(TAlphaColor Value) {
@@ -48,40 +73,134 @@ void TCorvaneBadge::SetTextColor(TAlphaColor Value) {
   Repaint();
 }
 
-void TCorvaneBadge::SetAutoSize(bool Value) { FAutoSize = Value; }
+void TCorvaneBadge::SetAutoSize(bool Value) {
+  if (Value == FAutoSize) return;
+  FAutoSize = Value;
+  if (FAutoSize) AutoSizeBadge();
+}
+
+void TCorvaneBadge::SetAutoRadius(bool Value) {
+  if (Value == FAutoRadius) return;
+  FAutoRadius = Value;
+  if (FAutoRadius)
+    AutoSizeBadge();
+  else
+    SetCornerRadii(FBorderRadius);
+}
 
 void TCorvaneBadge::SetPadding(float Value) {
   if (SameValue(Value, FPadding)) return;
   FPadding = Value;
+  if (FAutoSize) AutoSizeBadge();
+  Repaint();
+}
+
+void TCorvaneBadge::SetBorderRadius(float Value) {
+  if (SameValue(Value, FBorderRadius)) return;
+  FBorderRadius = Value;
+  SetCornerRadii(FBorderRadius);
   Repaint();
 }
 
 void TCorvaneBadge::SetFontSize(float Value) {
   if (SameValue(Value, FFontSize)) return;
   FFontSize = Value;
+  if (FAutoSize) AutoSizeBadge();
   Repaint();
 }
 
-void TCorvaneBadge::SetFloatingMode(bool Value) { FFloatingMode = Value; }
-
-void TCorvaneBadge::SetTargetControl(TControl* Value) {
-  if (Value == FTargetControl) return;
-  if (FTargetControl != nullptr) RemoveFreeNotification(FTargetControl);
-  FTargetControl = Value;
-  if (FTargetControl != nullptr) FreeNotification(FTargetControl);
+void TCorvaneBadge::SetFloatingMode(bool Value) {
+  if (Value == FFloatingMode) return;
+  FFloatingMode = Value;
+  if (FFloatingMode)
+    AttachToTarget();
+  else
+    DetachFromTarget();
 }
 
-void TCorvaneBadge::SetBadgePosition(TBadgePosition Value) { FBadgePosition = Value; }
+void TCorvaneBadge::SetBadgePosition(TBadgePosition Value) {
+  if (Value == FBadgePosition) return;
+  FBadgePosition = Value;
+  if (FFloatingMode) PositionOverTarget();
+}
 
-void TCorvaneBadge::SetOffsetX(float Value) { FOffsetX = Value; }
+void TCorvaneBadge::SetOffsetX(float Value) {
+  if (SameValue(Value, FOffsetX)) return;
+  FOffsetX = Value;
+  if (FFloatingMode) PositionOverTarget();
+}
 
-void TCorvaneBadge::SetOffsetY(float Value) { FOffsetY = Value; }
+void TCorvaneBadge::SetOffsetY(float Value) {
+  if (SameValue(Value, FOffsetY)) return;
+  FOffsetY = Value;
+  if (FFloatingMode) PositionOverTarget();
+}
+
+// ---- Colours and shape ----
+
+void TCorvaneBadge::SetCornerRadii(float Radius) {
+  SetXRadius(Radius);
+  SetYRadius(Radius);
+}
+
+void TCorvaneBadge::ApplyBadgeColours() {
+  Fill().SetColor(FBadgeColor);
+  SetCornerRadii(FBorderRadius);
+  if (!IsLoading() && !IsDestroying()) Repaint();
+}
+
+// ---- Framework events ----
+
+void TCorvaneBadge::Loaded() {
+  TRectangle::Loaded();
+  if (!IsDesigning() && !Stored()) {
+    // A badge that a form file does not describe (an indicator left behind) stays hidden.
+    SetVisible(false);
+    SetHitTest(false);
+    SetEnabled(false);
+    return;
+  }
+  AskParentLayoutToUpdate();
+  ApplyBadgeColours();
+  if (FAutoSize) AutoSizeBadge();
+  if (IsFloatingOverTarget()) {
+    AttachToTarget();
+    PositionOverTarget();
+  }
+}
+
+void TCorvaneBadge::Resize() {
+  TRectangle::Resize();
+  if (FAutoSize && !IsLoading() && !FUpdatingSize) AutoSizeBadge();
+  AskParentLayoutToUpdate();
+}
+
+void TCorvaneBadge::AskParentLayoutToUpdate() {
+  if (auto* layout = dynamic_cast<TCorvaneLayout*>(Parent())) layout->UpdateLayout();
+}
 
 void TCorvaneBadge::Notification(TComponent* AComponent, TOperation Operation) {
-  TControl::Notification(AComponent, Operation);
-  if (Operation != TOperation::opRemove || AComponent != FTargetControl) return;
+  TRectangle::Notification(AComponent, Operation);
+  if (Operation != TOperation::opRemove) return;
+  if (AComponent == FOriginalParent) FOriginalParent = nullptr;
+  if (AComponent != FTargetControl) return;
   FTargetControl = nullptr;
-  FFloatingMode = false;
+  if (FFloatingMode) SetFloatingMode(false);
+}
+
+// ---- Painting ----
+
+void TCorvaneBadge::Paint(TCanvas& Canvas) {
+  TRectangle::Paint(Canvas);
+  if (IsLoading() || IsDestroying() || FText.empty()) return;
+  TCanvasStateSaver saved(Canvas);
+  Canvas.Fill().SetKind(TBrushKind::Solid);
+  Canvas.Fill().SetColor(FTextColor);
+  Canvas.Font().SetFamily(TFont::DefaultFamily);
+  Canvas.Font().SetSize(FFontSize);
+  Canvas.Font().SetStyle(TFontStyles{});
+  const TRectF textRect{FPadding, 0, Width() - FPadding, Height()};
+  Canvas.FillText(textRect, FText, false, 1, TTextAlign::Center, TTextAlign::Center);
 }
 
 } // namespace corvane

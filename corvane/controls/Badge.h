@@ -1,20 +1,27 @@
 #pragma once
 
-// TCorvaneBadge: a small rounded label that can float over a target control.
+// TCorvaneBadge: a small rounded label (a pill, a circle or a rectangle with a short text)
+// that is either an ordinary child or floats over a target control, anchored on one of its
+// corners or edges.
 //
-// This is the badge's first slice: only the properties that a style-class record sets and
-// reads when it manages a control's layout indicator badge. Painting, auto size, the badge
-// classes, attaching to and positioning over the target, and the pulse arrive with the
-// badge's own work, which extends this class.
+// What is here: the properties, the rounded shape and its text, sizing to the text, and
+// floating over the target (attaching, positioning, letting go when the target dies). The
+// badge classes of a class string and the pulse are still to come.
+//
+//   Badge.cpp          properties, construction, loading, painting
+//   BadgeGeometry.cpp  sizing to the text, attaching to and positioning over the target
 
 #include <corvane/platform/AlphaColor.h>
-#include <corvane/platform/Control.h>
+#include <corvane/platform/Event.h>
 #include <corvane/platform/Properties.h>
+#include <corvane/platform/Shapes.h>
 
 #include <cstdint>
 #include <string>
 
 namespace corvane {
+
+class TFmxObject;
 
 // Anchor point of a floating badge on its target.
 enum class TBadgePosition : std::uint8_t {
@@ -36,7 +43,7 @@ struct TEnumNames<TBadgePosition> {
       "bpBottomCenter", "bpLeftCenter", "bpRightCenter", "bpCenter"};
 };
 
-class TCorvaneBadge : public TControl {
+class TCorvaneBadge : public TRectangle {
   CORVANE_CLASS(TCorvaneBadge)
 public:
   explicit TCorvaneBadge(TComponent* AOwner);
@@ -48,17 +55,27 @@ public:
   void SetBadgeColor(TAlphaColor Value);
   [[nodiscard]] TAlphaColor TextColor() const { return FTextColor; }
   void SetTextColor(TAlphaColor Value);
+  // The height given at creation.
+  [[nodiscard]] float DefaultHeight() const { return FDefaultHeight; }
+  void SetDefaultHeight(float Value) { FDefaultHeight = Value; }
+  [[nodiscard]] virtual float GetDefaultHeight() const { return FDefaultHeight; }
+  // The width follows the text.
   [[nodiscard]] bool AutoSize() const { return FAutoSize; }
   void SetAutoSize(bool Value);
+  // The corner radius follows the height: a circle for a short text, a pill for a long one.
+  [[nodiscard]] bool AutoRadius() const { return FAutoRadius; }
+  void SetAutoRadius(bool Value);
   // Horizontal padding on each side of the text. It hides the control's TBounds padding,
   // which stays reachable as TControl::Padding().
   [[nodiscard]] float Padding() const { return FPadding; }
   void SetPadding(float Value);
+  [[nodiscard]] float BorderRadius() const { return FBorderRadius; }
+  void SetBorderRadius(float Value);
   [[nodiscard]] float FontSize() const { return FFontSize; }
   void SetFontSize(float Value);
   [[nodiscard]] bool FloatingMode() const { return FFloatingMode; }
   void SetFloatingMode(bool Value);
-  // Not owned; the badge is told when the target is destroyed and then forgets it.
+  // Not owned; the badge is told when the target is destroyed and then lets go of it.
   [[nodiscard]] TControl* TargetControl() const { return FTargetControl; }
   void SetTargetControl(TControl* Value);
   [[nodiscard]] TBadgePosition BadgePosition() const { return FBadgePosition; }
@@ -70,23 +87,57 @@ public:
   // A layout indicator shows a child's layout index in design mode.
   [[nodiscard]] bool IsLayoutIndicator() const { return FIsLayoutIndicator; }
   void SetIsLayoutIndicator(bool Value) { FIsLayoutIndicator = Value; }
+  // Fired when the text changes at run time.
+  [[nodiscard]] TNotifyEvent OnTextChange() const { return FOnTextChange; }
+  void SetOnTextChange(TNotifyEvent Value) { FOnTextChange = std::move(Value); }
+
+  // In floating mode: attach to the target again and recompute the position.
+  void RefreshFloatingPosition();
+  // Brings the badge to the front three times in a row and shows it.
+  void ForceToFront();
+
+  void Loaded() override;
 
 protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
+  void Paint(TCanvas& Canvas) override;
+  void Resize() override;
 
 private:
+  // BadgeGeometry.cpp
+  void AutoSizeBadge();
+  [[nodiscard]] float MeasureTextWidth() const;
+  void PositionOverTarget();
+  void AttachToTarget();
+  void DetachFromTarget();
+  void AdoptTargetAsParent();
+  void ReturnToOriginalParent();
+  [[nodiscard]] bool IsFloatingOverTarget() const { return FFloatingMode && FTargetControl != nullptr; }
+
+  // Badge.cpp
+  void ApplyBadgeColours();
+  void SetCornerRadii(float Radius);
+  void AskParentLayoutToUpdate();
+
   std::string FText;
   TAlphaColor FBadgeColor = 0xFF0000FF;
   TAlphaColor FTextColor = 0xFFFFFFFF;
+  float FDefaultHeight = 24;
   bool FAutoSize = true;
   float FPadding = 6;
+  float FBorderRadius = 4;
   float FFontSize = 12;
+  bool FAutoRadius = true;
   bool FFloatingMode = false;
   TControl* FTargetControl = nullptr;
   TBadgePosition FBadgePosition = TBadgePosition::bpTopRight;
   float FOffsetX = 0;
   float FOffsetY = 0;
+  // The parent before attaching to the target; not owned, forgotten when it dies.
+  TFmxObject* FOriginalParent = nullptr;
+  TNotifyEvent FOnTextChange;
   bool FIsLayoutIndicator = false;
+  bool FUpdatingSize = false; // re-entrancy guard of AutoSizeBadge
 };
 
 } // namespace corvane

@@ -12,11 +12,16 @@ void AddFormAtSizeOptions(CLI::App& Command, TFormAtSizeOptions& Options) {
   Command.add_option("--height", Options.Height, "Height in pixels (default: the form's own)")
       ->check(CLI::Range(1, 16384));
   Command.add_flag("--design", Options.Design, "Load the form as on a designer's surface");
+  AddPropertySettingOption(Command, Options.Adjustments);
+}
+
+TFormMode ChosenFormMode(bool Design, const TFormAdjustments& Adjustments) {
+  return Design || Adjustments.ShowIndices ? TFormMode::fmDesign : TFormMode::fmRunTime;
 }
 
 std::unique_ptr<TFormSession> OpenSettled(const TFormAtSizeOptions& Options) {
-  auto session = std::make_unique<TFormSession>(
-      Options.Form, Options.Design ? TFormMode::fmDesign : TFormMode::fmRunTime);
+  auto session = std::make_unique<TFormSession>(Options.Form, ChosenFormMode(Options.Design, Options.Adjustments));
+  ApplyFormAdjustments(session->Form(), Options.Adjustments);
   session->Settle(Options.Width, Options.Height);
   return session;
 }

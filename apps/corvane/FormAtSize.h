@@ -2,6 +2,7 @@
 
 // What render, dump and explain share: a form file laid out at one window size.
 
+#include "FormAdjustments.h"
 #include "FormSession.h"
 
 #include <memory>
@@ -18,12 +19,17 @@ struct TFormAtSizeOptions {
   int Width = 0;
   int Height = 0; // 0: the form's own
   bool Design = false;
+  TFormAdjustments Adjustments;
 };
 
-// Adds FORM, --width (required), --height and --design to a command.
+// Adds FORM, --width (required), --height, --design and --set to a command.
 void AddFormAtSizeOptions(CLI::App& Command, TFormAtSizeOptions& Options);
 
-// Loads the form in the chosen mode and lets its layout settle at the chosen size.
+// Design mode when asked for, or when the adjustments need a designer's surface.
+TFormMode ChosenFormMode(bool Design, const TFormAdjustments& Adjustments);
+
+// Loads the form in the chosen mode, applies the adjustments and lets its layout settle at
+// the chosen size.
 std::unique_ptr<TFormSession> OpenSettled(const TFormAtSizeOptions& Options);
 
 } // namespace corvane::host

@@ -1,4 +1,5 @@
-// corvane render FORM --width W [--height H] [--scale S] [--design] -o OUT.png
+// corvane render FORM --width W [--height H] [--scale S] [--design] [--show-indices]
+//                [--set C.P=V ...] -o OUT.png
 
 #include "Commands.h"
 #include "FormAtSize.h"
@@ -38,6 +39,7 @@ void AddRenderCommand(CLI::App& App, TCommandRun& Run) {
   auto options = std::make_shared<TRenderOptions>();
   CLI::App* command = App.add_subcommand("render", "Lay out a form at a size and write its picture as PNG");
   AddFormAtSizeOptions(*command, *options);
+  AddShowIndicesOption(*command, options->Adjustments);
   command->add_option("--scale", options->Scale, "Device pixels per pixel, 1 or 2 for example")
       ->check(CLI::Range(0.25F, 4.0F));
   command->add_option("-o,--output", options->Output, "The PNG file to write")->required();

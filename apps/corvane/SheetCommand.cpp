@@ -1,10 +1,13 @@
-// corvane sheet FORM -o OUT.png [--widths 400,700,...] [--height H] [--design]
+// corvane sheet FORM -o OUT.png [--widths 400,700,...] [--height H] [--design] [--show-indices]
+//               [--set C.P=V ...]
 //
 // A designer's contact sheet: the form at several widths side by side on one picture, each
 // labelled with its breakpoint and width.
 
 #include "Breakpoints.h"
 #include "Commands.h"
+#include "FormAdjustments.h"
+#include "FormAtSize.h"
 #include "FormSession.h"
 #include "HostErrors.h"
 
@@ -35,6 +38,7 @@ struct TSheetOptions {
   std::vector<int> Widths;
   int Height = 0;
   bool Design = false;
+  TFormAdjustments Adjustments;
   std::string Output;
 };
 
@@ -68,7 +72,7 @@ void PaintPanel(TCanvas& Canvas, TForm& Form, float Left, float Top) {
 }
 
 int RunSheet(const TSheetOptions& Options) {
-  const TFormMode mode = Options.Design ? TFormMode::fmDesign : TFormMode::fmRunTime;
+  const TFormMode mode = ChosenFormMode(Options.Design, Options.Adjustments);
   const std::vector<int> widths = Options.Widths.empty() ? DefaultWidths() : Options.Widths;
   // The panel height: the form's own unless given.
   const int height = Options.Height > 0 ? Options.Height : TFormSession(Options.Form, mode).Form().Height();
@@ -82,6 +86,7 @@ int RunSheet(const TSheetOptions& Options) {
     float left = SheetMargin;
     for (const int width : widths) {
       TFormSession session(Options.Form, mode);
+      ApplyFormAdjustments(session.Form(), Options.Adjustments);
       session.Settle(width, height);
       PaintLabel(canvas, TRectF::FromSize(left, SheetMargin, static_cast<float>(width), LabelHeight), width);
       PaintPanel(canvas, session.Form(), left, SheetMargin + LabelHeight);
@@ -107,6 +112,8 @@ void AddSheetCommand(CLI::App& App, TCommandRun& Run) {
   command->add_option("--height", options->Height, "Height of every panel (default: the form's own)")
       ->check(CLI::Range(1, 8192));
   command->add_flag("--design", options->Design, "Load the form as on a designer's surface");
+  AddShowIndicesOption(*command, options->Adjustments);
+  AddPropertySettingOption(*command, options->Adjustments);
   command->add_option("-o,--output", options->Output, "The PNG file to write")->required();
   command->callback([options, &Run] { Run = [options] { return RunSheet(*options); }; });
 }

@@ -4,6 +4,7 @@
 // width preview.
 
 #include <corvane/layout/Layout.h>
+#include <corvane/platform/ClassCast.h>
 
 #include <corvane/controls/Badge.h>
 #include <corvane/platform/Application.h>
@@ -71,7 +72,7 @@ bool TCorvaneLayout::IsCompatibleControl(const TControl* Control) const {
   const std::string_view name = Control->ClassName();
   if (IsDesignerClassName(name) || name == "TRectangle" || name.ends_with("Rectangle")) return true;
   if (OwnerChainHasGrabber(Control)) return true;
-  if (const auto* badge = dynamic_cast<const TCorvaneBadge*>(Control);
+  if (const auto* badge = ClassCast<TCorvaneBadge>(Control);
       name == "TCorvaneBadge" && badge != nullptr && badge->TargetControl() != nullptr)
     return true;
   return HasCorvaneCSS(Control);

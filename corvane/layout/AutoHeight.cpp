@@ -4,6 +4,7 @@
 // Moving content out of the way of the on-screen keyboard lives in VirtualKeyboard.cpp.
 
 #include <corvane/layout/Layout.h>
+#include <corvane/platform/ClassCast.h>
 
 #include <corvane/layout/FlagRestore.h>
 #include <corvane/platform/Properties.h>
@@ -24,7 +25,7 @@ float TCorvaneLayout::ContentBottom(bool FromValidControls) {
       if (child->Visible()) measure(*child);
   } else {
     for (const TFmxObject* object : Children())
-      if (const auto* child = dynamic_cast<const TControl*>(object); child != nullptr && IsLayoutChild(child))
+      if (const auto* child = ClassCast<TControl>(object); child != nullptr && IsLayoutChild(child))
         measure(*child);
   }
   return static_cast<float>(bottom);
@@ -42,7 +43,7 @@ void TCorvaneLayout::PerformAutoHeightStep() {
   SetHeight(height);
   SetClipChildren(false);
   if (FOnAutoHeight) FOnAutoHeight(this, content);
-  if (auto* outer = dynamic_cast<TCorvaneLayout*>(Parent())) {
+  if (auto* outer = ClassCast<TCorvaneLayout>(Parent())) {
     try {
       outer->SetChildControlHeight(this, height);
     } catch (const std::exception&) {
@@ -79,7 +80,7 @@ void TCorvaneLayout::RecalculateAutoHeight() {
 }
 
 void TCorvaneLayout::CommunicateHeightToParent() {
-  auto* outer = dynamic_cast<TCorvaneLayout*>(Parent());
+  auto* outer = ClassCast<TCorvaneLayout>(Parent());
   if (outer == nullptr) return;
   try {
     const float height = ContentBottom(false) + Padding().Bottom();

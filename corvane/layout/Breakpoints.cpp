@@ -3,6 +3,10 @@
 // synchronisation of every record's design-mode breakpoint with the container's width.
 
 #include <corvane/layout/Layout.h>
+#include <corvane/platform/ClassCast.h>
+
+#include <corvane/layout/BreakpointNames.h>
+#include <corvane/layout/ParsedClasses.h>
 
 #include <corvane/platform/Control.h>
 #include <corvane/platform/Text.h>
@@ -17,44 +21,25 @@ namespace corvane {
 
 namespace {
 
-// Lower bounds, largest first; a width on a bound belongs to the larger breakpoint.
-constexpr std::pair<std::string_view, float> CBreakpointsDescending[] = {
-    {"xxl", 1400.0F}, {"xl", 1200.0F}, {"lg", 992.0F}, {"md", 768.0F}, {"sm", 576.0F}, {"xs", 0.0F}};
-
-std::string_view BreakpointForWidth(float Width) {
-  for (const auto& [name, bound] : CBreakpointsDescending)
-    if (Width >= bound) return name;
-  return "xs";
-}
-
 std::string_view DeviceWord(std::string_view Breakpoint) {
   if (Breakpoint == "xs" || Breakpoint == "sm") return "Mobile/Tablet";
   if (Breakpoint == "md") return "Tablet/Small Desktop";
   return "Desktop";
 }
 
-// The whole text as a decimal integer, or nothing.
-std::optional<int> ParseInteger(std::string_view Text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(Text.data(), Text.data() + Text.size(), value);
-  if (error != std::errc() || end != Text.data() + Text.size() || Text.empty()) return std::nullopt;
-  return value;
-}
-
-// Calls Piece for every blank-separated, non-empty piece of Text.
-template <class F>
-void ForEachPiece(std::string_view Text, F&& Piece) {
-  std::size_t start = 0;
-  while (start < Text.size()) {
-    while (start < Text.size() && Text[start] == ' ') ++start;
-    std::size_t end = Text.find(' ', start);
-    if (end == std::string_view::npos) end = Text.size();
-    if (end > start) Piece(Text.substr(start, end - start));
-    start = end;
-  }
-}
-
 } // namespace
+
+int BreakpointRank(std::string_view Name) {
+  for (std::size_t rank = 0; rank < CBreakpointBounds.size(); ++rank)
+    if (CBreakpointBounds[rank].Name == Name) return static_cast<int>(rank);
+  return -1;
+}
+
+int BreakpointRankForWidth(float Width) {
+  for (std::size_t rank = CBreakpointBounds.size(); rank-- > 1;)
+    if (Width >= CBreakpointBounds[rank].LowerBound) return static_cast<int>(rank);
+  return 0;
+}
 
 std::string TCorvaneLayout::GetCurrentBreakpoint() const { return std::string(BreakpointForWidth(Width())); }
 
@@ -91,26 +76,7 @@ bool TCorvaneLayout::IsAtOrBelowBreakpoint(TCorvaneBreakpoint Breakpoint) const 
 int TCorvaneLayout::GetColumnSpan(std::string_view Classes) const {
   const std::string_view trimmed = TrimView(Classes);
   if (trimmed.empty()) return 12;
-  const std::string current = GetCurrentBreakpoint();
-  const auto inRange = [this](std::optional<int> n) { return n && *n >= 1 && *n <= FGridColumns; };
-  int result = 12;
-  // The last applicable column class in reading order wins, whatever its breakpoint.
-  ForEachPiece(trimmed, [&](std::string_view raw) {
-    const std::string piece = LowerCaseAscii(raw);
-    if (!piece.starts_with("col-")) return;
-    const std::string_view rest = std::string_view(piece).substr(4);
-    const std::size_t dash = rest.find('-');
-    if (dash == std::string_view::npos) {
-      if (rest == "auto") result = -1;
-      else if (const auto n = ParseInteger(rest); inRange(n)) result = *n;
-      return;
-    }
-    const std::string_view breakpoint = rest.substr(0, dash);
-    const std::string_view number = rest.substr(dash + 1);
-    if (number.find('-') != std::string_view::npos) return;
-    if (const auto n = ParseInteger(number); inRange(n) && IsBreakpointAtLeast(breakpoint, current)) result = *n;
-  });
-  return result;
+  return ColumnSpanAt(ReadColumnRules(ReadClassTokens(trimmed)), BreakpointRankForWidth(Width()), FGridColumns);
 }
 
 float TCorvaneLayout::GetResponsiveGutter() const {
@@ -129,7 +95,7 @@ void TCorvaneLayout::UpdateDesignModeBreakpoints() {
   const std::string name(BreakpointForWidth(width));
   if (Owner() == nullptr) return;
   for (TComponent* component : Owner()->Components()) {
-    const auto* control = dynamic_cast<const TControl*>(component);
+    const auto* control = ClassCast<TControl>(component);
     if (control == nullptr || control->IsDestroying()) continue;
     if (TCorvaneCSS* record = PublishedCSSOf(*control); record != nullptr && record->DesignModeBreakpoint() != name)
       record->SetDesignModeBreakpointInternal(name);

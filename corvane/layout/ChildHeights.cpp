@@ -2,6 +2,7 @@
 // when it has none, and the advanced buttons whose height the container imposes.
 
 #include <corvane/controls/FamilyControls.h>
+#include <corvane/platform/ClassCast.h>
 #include <corvane/layout/ButtonHooks.h>
 #include <corvane/layout/ClassTokens.h>
 #include <corvane/layout/FamilyHooks.h>
@@ -22,12 +23,12 @@ namespace {
 // The default height of a family control (tested in the order label, button, edit, memo,
 // rectangle, panel), or nothing for any other control.
 std::optional<float> FamilyDefaultHeight(TControl* Control) {
-  if (auto* label = dynamic_cast<TCorvaneLabel*>(Control)) return label->GetDefaultHeight();
-  if (auto* button = dynamic_cast<TCorvaneButton*>(Control)) return button->GetDefaultHeight();
-  if (auto* edit = dynamic_cast<TCorvaneEdit*>(Control)) return edit->GetDefaultHeight();
-  if (auto* memo = dynamic_cast<TCorvaneMemo*>(Control)) return memo->GetDefaultHeight();
-  if (auto* rectangle = dynamic_cast<TCorvaneRectangle*>(Control)) return rectangle->GetDefaultHeight();
-  if (auto* panel = dynamic_cast<TCorvanePanel*>(Control)) return panel->GetDefaultHeight();
+  if (auto* label = ClassCast<TCorvaneLabel>(Control)) return label->GetDefaultHeight();
+  if (auto* button = ClassCast<TCorvaneButton>(Control)) return button->GetDefaultHeight();
+  if (auto* edit = ClassCast<TCorvaneEdit>(Control)) return edit->GetDefaultHeight();
+  if (auto* memo = ClassCast<TCorvaneMemo>(Control)) return memo->GetDefaultHeight();
+  if (auto* rectangle = ClassCast<TCorvaneRectangle>(Control)) return rectangle->GetDefaultHeight();
+  if (auto* panel = ClassCast<TCorvanePanel>(Control)) return panel->GetDefaultHeight();
   return std::nullopt;
 }
 

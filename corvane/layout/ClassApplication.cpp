@@ -7,6 +7,8 @@
 #include <corvane/layout/ControlData.h>
 #include <corvane/layout/FamilyHooks.h>
 #include <corvane/layout/Layout.h>
+#include <corvane/layout/ParsedClasses.h>
+#include <corvane/platform/ClassCast.h>
 #include <corvane/platform/Control.h>
 #include <corvane/platform/Text.h>
 #include <corvane/types/CorvaneCSS.h>
@@ -31,7 +33,7 @@ TCorvaneCSS* TCorvaneLayout::LookupControlCSS(TControl* Control) {
       // A class that publishes CorvaneCSS holds its own record (possibly none).
       const TPropertyValue value = property->Get(*Control);
       const auto* object = std::get_if<TObject*>(&value);
-      record = object == nullptr ? nullptr : dynamic_cast<TCorvaneCSS*>(*object);
+      record = object == nullptr ? nullptr : ClassCast<TCorvaneCSS>(*object);
     } else if (record = Control->FindData<TCorvaneCSS>(); record == nullptr) {
       // A plain control gets a record kept for it, owned by the control from now on.
       auto kept = std::make_unique<TCorvaneCSS>(Control);
@@ -51,42 +53,45 @@ TCorvaneCSS* TCorvaneLayout::GetControlCorvaneCSS(TControl* Control) { return Lo
 
 TCorvaneCSS* TCorvaneLayout::GetCorvaneCSSForControl(TControl* Control) {
   if (Control == nullptr) return nullptr;
-  auto* container = dynamic_cast<TCorvaneLayout*>(Control->Parent());
-  if (container == nullptr) container = dynamic_cast<TCorvaneLayout*>(Control->ParentControl());
+  auto* container = ClassCast<TCorvaneLayout>(Control->Parent());
+  if (container == nullptr) container = ClassCast<TCorvaneLayout>(Control->ParentControl());
   return container == nullptr ? nullptr : container->GetControlCorvaneCSS(Control);
 }
 
 void TCorvaneLayout::ApplyCorvaneToControl(TControl* Control) {
   if (Control == nullptr || FMouseInteracting || IsGrabHandle(*Control) || Control->IsDestroying()) return;
   if (IsDesigning() && (FResizing || IsDesignerActivelyResizing())) return;
-  TCorvaneCSS* record = LookupControlCSS(Control);
+  TCorvaneCSS* record = CachedControlCSS(Control);
   if (record == nullptr) return;
   ++FClassApplicationCount;
-  // A copy: applying the classes may notify the record's handlers, which may rewrite it.
-  const std::string classes{TrimView(record->CSSClasses())};
-  if (!classes.empty()) ApplyClassString(Control, classes);
-  if (auto* nested = dynamic_cast<TCorvaneLayout*>(Control)) nested->UpdateLayout();
+  // Held: applying the classes may notify the record's handlers, which may rewrite it.
+  const std::shared_ptr<const TParsedClasses> classes = ParsedClassesOf(Control, *record);
+  if (!classes->Empty) ApplyParsedClasses(Control, *classes);
+  if (auto* nested = ClassCast<TCorvaneLayout>(Control)) nested->UpdateLayout();
+}
+
+const std::shared_ptr<const TParsedClasses>& TCorvaneLayout::ParsedClassesOf(TControl* Control,
+                                                                              const TCorvaneCSS& Record) {
+  TCorvaneControlData& data = Control->EnsureData<TCorvaneControlData>();
+  if (data.Classes == nullptr || data.ClassesStamp != Record.CSSClassesStamp()) {
+    data.Classes = std::make_shared<const TParsedClasses>(Record.CSSClasses());
+    data.ClassesStamp = Record.CSSClassesStamp();
+  }
+  return data.Classes;
 }
 
 void TCorvaneLayout::ApplyClassString(TControl* Control, std::string_view Classes) {
   if (Control == nullptr || TrimView(Classes).empty()) return;
+  ApplyParsedClasses(Control, TParsedClasses(Classes));
+}
+
+void TCorvaneLayout::ApplyParsedClasses(TControl* Control, const TParsedClasses& Classes) {
   if (IsSelfSizingPanel(*Control)) return;
-  // Lower-cased once: every step below tests the lower-cased tokens.
-  const TClassTokens tokens = ReadClassTokens(Classes);
-  bool spacingChanged = false;
-  for (const std::string& token : tokens.Lower) {
-    if ((token.starts_with('p') || token.starts_with('m')) &&
-        StartsWithAny(token, {"p-", "pt-", "pb-", "pl-", "pr-", "px-", "py-", "m-", "mt-", "mb-", "ml-", "mr-", "mx-",
-                              "my-"})) {
-      spacingChanged = true;
-      break;
-    }
-  }
-  ApplyHeightClasses(Control, tokens);
-  ApplyTextAndAlignClasses(Control, tokens);
-  ApplyPullClasses(Control, tokens);
-  ApplySpacingClasses(Control, tokens);
-  if (spacingChanged) Redraw();
+  ApplyHeightClasses(Control, Classes.Tokens, THeightTokenSet::All);
+  if (Classes.HasAlignClass) ApplyTextAndAlignClasses(Control, Classes.Tokens);
+  ApplyPullClasses(Control, Classes);
+  if (Classes.HasSpacingClass) ApplySpacingClasses(Control, Classes.Tokens, Classes.HasWrittenColumnClass);
+  if (Classes.SetsSpacing) Redraw();
 }
 
 namespace {
@@ -112,11 +117,11 @@ void TCorvaneLayout::ApplyTextAndAlignClasses(TControl* Control, const TClassTok
   }
 }
 
-void TCorvaneLayout::ApplyPullClasses(TControl* Control, const TClassTokens& Tokens) {
+void TCorvaneLayout::ApplyPullClasses(TControl* Control, const TParsedClasses& Classes) {
   FPullLeftControls.erase(Control);
   FPullRightControls.erase(Control);
-  for (const std::string& lower : Tokens.Lower) {
-    if (lower.starts_with("col-")) continue; // the commonest token, and never a pull class
+  if (!Classes.HasPullClass) return;
+  for (const std::string& lower : Classes.Tokens.Lower) {
     if (lower == "pull-left" || lower == "float-left") {
       Control->SetAlign(TAlignLayout::None);
       FPullLeftControls.insert(Control);
@@ -137,7 +142,7 @@ void TCorvaneLayout::ApplyOwnPaddingClasses() {
   if (FCorvaneCSS == nullptr || IsLoading() || IsDestroying()) return;
   for (std::string& piece : SplitClassTokens(TrimView(FCorvaneCSS->CSSClasses()))) {
     if (StartsWithAny(piece, {"p-", "pt-", "pb-", "pl-", "pr-", "px-", "py-"})) {
-      ApplySpacingClasses(this, LowerCasedTokens({std::move(piece)}));
+      ApplySpacingClasses(this, LowerCasedTokens({std::move(piece)}), false);
     }
   }
 }

@@ -3,7 +3,9 @@
 // the token is taken as written.
 
 #include <corvane/layout/ClassTokens.h>
+#include <corvane/layout/BreakpointNames.h>
 #include <corvane/layout/Layout.h>
+#include <corvane/layout/ParsedClasses.h>
 #include <corvane/platform/Control.h>
 #include <corvane/platform/Text.h>
 #include <corvane/types/CorvaneCSS.h>
@@ -115,11 +117,8 @@ void ApplyPaddingClass(TSpacingContext& Context, std::string_view Token) {
 
 } // namespace
 
-void TCorvaneLayout::ApplySpacingClasses(TControl* Control, const TClassTokens& Tokens) {
-  // Tested as written: a column class keeps horizontal auto margins off.
-  bool hasColumnClass = false;
-  for (const std::string& token : Tokens.Written) hasColumnClass = hasColumnClass || token.starts_with("col-");
-  TSpacingContext context{*Control, ReferenceSize(Control), FSpacingUnit, hasColumnClass};
+void TCorvaneLayout::ApplySpacingClasses(TControl* Control, const TClassTokens& Tokens, bool HasColumnClass) {
+  TSpacingContext context{*Control, ReferenceSize(Control), FSpacingUnit, HasColumnClass};
   for (const std::string& lower : Tokens.Lower) {
     if (lower.starts_with("col-")) continue; // the commonest token, and never a spacing class
     ApplyMarginClass(context, lower);
@@ -156,14 +155,11 @@ void ReadWidthLimit(std::string_view Token, double Reference, TWidthLimits& Limi
 
 } // namespace
 
-void TCorvaneLayout::ApplyWidthLimits(TControl* Control, const std::vector<std::string>& Tokens) {
+void TCorvaneLayout::ApplyWidthLimits(TControl* Control, const TClassTokens& Tokens) {
   const TControl* parent = Control->ParentControl();
   const double reference = parent != nullptr ? parent->Width() : Width();
   TWidthLimits limits;
-  for (const std::string& token : Tokens) {
-    // Every width-limit class starts with "m" ("mw-100", "min-w-", "max-w-").
-    if (token.empty() || ToLowerAscii(token.front()) != 'm') continue;
-    const std::string lower = LowerToken(token);
+  for (const std::string& lower : Tokens.Lower) {
     if (lower == "mw-100") {
       limits.Max = reference;
       limits.HasMax = true;
@@ -185,28 +181,21 @@ void TCorvaneLayout::ApplyAutoMargins() {
     if (!child->Visible()) continue;
     TCorvaneCSS* record = CachedControlCSS(child);
     if (record == nullptr) continue;
-    const std::string css{TrimView(record->CSSClasses())};
-    if (css.empty()) continue;
-    std::optional<double> cellWidth; // computed on the first automatic margin only
-    auto cell = [&] {
-      if (!cellWidth) {
-        const int span = GetColumnSpan(css);
-        cellWidth = span < 1 ? width : width * span / FGridColumns;
-      }
-      return *cellWidth;
-    };
-    for (const std::string& token : GetSplitClasses(css)) {
-      const std::string lower = LowerToken(token);
+    const TParsedClasses& classes = *ParsedClassesOf(child, *record);
+    if (!classes.HasAutoMargin) continue;
+    const int span = ColumnSpanAt(classes.ColumnRules, BreakpointRankForWidth(Width()), FGridColumns);
+    const double cell = span < 1 ? width : width * span / FGridColumns;
+    for (const std::string& lower : classes.Tokens.Lower) {
       const double x = child->Position().X();
       const double left = child->Margins().Left();
       if (lower == "mx-auto") {
-        if (const double free = cell() - child->Width(); free > 0) child->Position().SetX(static_cast<float>(x - left + free / 2));
+        if (const double free = cell - child->Width(); free > 0) child->Position().SetX(static_cast<float>(x - left + free / 2));
       } else if (lower == "mt-auto") {
         if (const double free = height - child->Height(); free > 0) child->Position().SetY(static_cast<float>(free));
       } else if (lower == "mb-auto") {
         child->Position().SetY(0);
       } else if (lower == "ml-auto") {
-        if (const double free = cell() - child->Width(); free > 0) child->Position().SetX(static_cast<float>(x - left + free));
+        if (const double free = cell - child->Width(); free > 0) child->Position().SetX(static_cast<float>(x - left + free));
       } else if (lower == "mr-auto") {
         child->Position().SetX(static_cast<float>(x - left));
       }

@@ -1,4 +1,5 @@
 #include <corvane/layout/ControlData.h>
+#include <corvane/platform/ClassCast.h>
 
 #include <corvane/controls/Badge.h>
 #include <corvane/layout/Layout.h>
@@ -21,9 +22,9 @@ namespace {
 // The container that manages Control: its parent when that is a living layout, else its
 // parent control when that is a layout.
 TCorvaneLayout* ContainerOf(const TControl& Control) {
-  if (auto* layout = dynamic_cast<TCorvaneLayout*>(Control.Parent()); layout != nullptr && !layout->IsDestroying())
+  if (auto* layout = ClassCast<TCorvaneLayout>(Control.Parent()); layout != nullptr && !layout->IsDestroying())
     return layout;
-  return dynamic_cast<TCorvaneLayout*>(Control.ParentControl());
+  return ClassCast<TCorvaneLayout>(Control.ParentControl());
 }
 
 // Design time: moving one child from Old to New shifts the indices between them by one, so
@@ -51,7 +52,7 @@ bool IndexTakenByOtherChild(const TCorvaneLayout& Container, const TControl& Con
 void ShowIndexOnIndicatorBadge(const TControl& Control, int Value) {
   const TCorvaneCSS* record = FindControlCSS(&Control);
   if (record == nullptr) return;
-  auto* badge = dynamic_cast<TCorvaneBadge*>(record->GetLayoutIndicatorBadge());
+  auto* badge = ClassCast<TCorvaneBadge>(record->GetLayoutIndicatorBadge());
   if (badge == nullptr || !badge->Visible()) return;
   badge->SetText(std::to_string(Value));
 }
@@ -63,7 +64,7 @@ int GetControlLayoutIndex(const TControl* Control) {
   int result = -1;
   if (const auto* data = Control->FindData<TCorvaneControlData>(); data != nullptr && data->LayoutIndex >= 0)
     result = data->LayoutIndex;
-  if (dynamic_cast<const TCorvaneLayout*>(Control->Parent()) != nullptr && !TCorvaneLayout::IsLayoutChild(Control))
+  if (ClassCast<TCorvaneLayout>(Control->Parent()) != nullptr && !TCorvaneLayout::IsLayoutChild(Control))
     return -1;
   return result;
 }
@@ -116,7 +117,7 @@ TCorvaneCSS* FindControlCSS(const TControl* Control) {
   if (property != nullptr && property->Kind == TPropertyKind::Object) {
     const TPropertyValue value = property->Get(*Control);
     const auto* object = std::get_if<TObject*>(&value);
-    return object == nullptr ? nullptr : dynamic_cast<TCorvaneCSS*>(*object);
+    return object == nullptr ? nullptr : ClassCast<TCorvaneCSS>(*object);
   }
   return Control->FindData<TCorvaneCSS>();
 }

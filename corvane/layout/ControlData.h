@@ -8,12 +8,14 @@
 #include <corvane/platform/Object.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace corvane {
 
 class TControl;
 class TCorvaneCSS;
+class TParsedClasses;
 
 class TCorvaneControlData : public TObject {
   CORVANE_CLASS(TCorvaneControlData)
@@ -30,6 +32,22 @@ public:
   std::int32_t LastVHPercentage = -1;
   float LastVHPosition = -1.0F;
   float LastVHHeight = -1.0F;
+
+  // The child's class string as last read by its container; shared so that a reader keeps
+  // it while applying classes rewrites the record.
+  std::shared_ptr<const TParsedClasses> Classes;
+  // The record's class-string stamp when Classes was read.
+  std::uint64_t ClassesStamp = 0;
+  // The child's record as its container looked it up, valid for that container's pass
+  // RecordPass only: each pass looks the records up afresh.
+  TCorvaneCSS* Record = nullptr;
+  const TObject* RecordReader = nullptr;
+  std::uint64_t RecordPass = 0;
+
+  void ForgetRecord() {
+    Record = nullptr;
+    RecordReader = nullptr;
+  }
 
   void ResetViewportMemory() {
     LastVHPercentage = -1;

@@ -6,6 +6,7 @@
 // children's own events.
 
 #include <corvane/layout/Layout.h>
+#include <corvane/platform/ClassCast.h>
 
 #include <corvane/controls/Badge.h>
 #include <corvane/layout/ButtonHooks.h>
@@ -13,6 +14,7 @@
 #include <corvane/layout/FlagRestore.h>
 #include <corvane/layout/HitTestManager.h>
 #include <corvane/platform/Application.h>
+#include <corvane/platform/RealignBatch.h>
 #include <corvane/platform/Timer.h>
 #include <corvane/theme/StyleController.h>
 #include <corvane/types/CorvaneCSS.h>
@@ -42,18 +44,6 @@ bool IsInDyingTree(const TFmxObject& Object) {
   return false;
 }
 
-// Ends a realign suspension on every way out.
-class TRealignBatch {
-public:
-  explicit TRealignBatch(TControl& Control) : control_(Control) { control_.BeginUpdate(); }
-  ~TRealignBatch() { control_.EndUpdate(); }
-  TRealignBatch(const TRealignBatch&) = delete;
-  TRealignBatch& operator=(const TRealignBatch&) = delete;
-
-private:
-  TControl& control_;
-};
-
 } // namespace
 
 // ---- Running a pass ----
@@ -66,6 +56,10 @@ void TCorvaneLayout::RunGridPass() {
     TRealignBatch batch(*this);
     PerformGridLayout();
   }
+  RunOwedChildRefresh();
+}
+
+void TCorvaneLayout::RunOwedChildRefresh() {
   if (!FChildRefreshOwed) return;
   FChildRefreshOwed = false;
   // The refresh those children asked for, run once; the pass it would start is refused as
@@ -115,7 +109,7 @@ void TCorvaneLayout::Loaded() {
     // The container stays usable; the next event lays it out again.
   }
   ApplyOwnPaddingClasses();
-  if (auto* outer = dynamic_cast<TCorvaneLayout*>(Parent())) outer->ApplyCorvaneToControl(this);
+  if (auto* outer = ClassCast<TCorvaneLayout>(Parent())) outer->ApplyCorvaneToControl(this);
   SubscribeToVirtualKeyboard();
   if (!designing && ImposesDefaultHeight() && !IsDestroying()) {
     ApplyDefaultHeightToAllControls();
@@ -191,7 +185,7 @@ void TCorvaneLayout::StartChildSetUp(TControl* Child) {
   if (designing || (!IsLoading() && !IsReading())) AssignLayoutIndex(Child);
   if (FShowLayoutIndicators && designing && !IsLoading() && !IsDestroying()) {
     if (TCorvaneCSS* record = GetControlCorvaneCSS(Child)) {
-      if (auto* badge = dynamic_cast<TCorvaneBadge*>(record->EnsureLayoutIndicatorBadge())) {
+      if (auto* badge = ClassCast<TCorvaneBadge>(record->EnsureLayoutIndicatorBadge())) {
         badge->SetText(std::to_string(GetControlLayoutIndex(Child)));
         badge->SetVisible(true);
         badge->BringToFront();
@@ -213,7 +207,7 @@ void TCorvaneLayout::ForgetChild(TControl* Child) {
   FPullLeftControls.erase(Child);
   FPullRightControls.erase(Child);
   FControlVisibility.erase(Child);
-  FCSSLookupCache.erase(Child);
+  if (auto* data = Child->FindData<TCorvaneControlData>()) data->ForgetRecord();
   std::erase(FLayoutControlledButtons, Child);
   std::erase(FValidControlsCache, Child);
   if (Child->IsDestroying()) return;
@@ -277,7 +271,7 @@ void TCorvaneLayout::Notification(TComponent* AComponent, TOperation Operation) 
     FVKParentControl = nullptr;
     return;
   }
-  auto* control = dynamic_cast<TControl*>(AComponent);
+  auto* control = ClassCast<TControl>(AComponent);
   if (control == nullptr || control == this) return;
   if (removal) {
     // A request may be kept for a control that is not a child; it must not outlive it.
@@ -352,28 +346,53 @@ void TCorvaneLayout::Resize() {
     CheckChildVisibility();
     UpdateDesignModeBreakpoints();
   }
-  {
-    // The pass at the end runs on every way out, after FResizing is lowered.
-    struct TResizeEnd {
-      TCorvaneLayout& Layout;
-      ~TResizeEnd() {
-        Layout.FResizing = false;
-        try {
-          Layout.RunGridPass();
-        } catch (const std::exception&) {
-          // A refresh owed by a child failed; the pass itself has run.
-        }
-      }
-    } resizeEnd{*this};
-    FResizing = true;
-    for (TFmxObject* child : Children())
-      if (auto* data = child->FindData<TCorvaneControlData>()) data->ResetViewportMemory();
+  FResizing = true;
+  for (TFmxObject* child : Children())
+    if (auto* data = child->FindData<TCorvaneControlData>()) data->ResetViewportMemory();
+  try {
     TRectangle::Resize();
+  } catch (...) {
+    // The pass still ends the resize; the caller hears of the failure.
+    FResizing = false;
+    RunGridPassQuietly();
+    throw;
   }
-  if (IsLoading() || FUpdating || FRefreshingLayout || !FInitialLoadComplete) return;
-  if (HasRefreshingAncestor()) return;
+  FResizing = false;
+  if (FinishResize()) RefreshLayout();
+}
+
+void TCorvaneLayout::RunGridPassQuietly() {
+  try {
+    RunGridPass();
+  } catch (const std::exception&) {
+    // A refresh owed by a child failed; the pass itself has run.
+  }
+}
+
+bool TCorvaneLayout::IsResizeCycleDue() const {
+  return !IsLoading() && !FUpdating && !FRefreshingLayout && FInitialLoadComplete && !HasRefreshingAncestor();
+}
+
+bool TCorvaneLayout::FinishResize() {
+  {
+    TRealignBatch batch(*this);
+    PerformGridLayout();
+    if (!FChildRefreshOwed) {
+      // The pass's closing realign and the cycle's realign would run back to back, with
+      // nothing in between that either reads: one leaves the same state as both.
+      const bool due = IsResizeCycleDue();
+      if (due) Realign();
+      return due;
+    }
+  }
+  try {
+    RunOwedChildRefresh();
+  } catch (const std::exception&) {
+    // A refresh owed by a child failed; the pass itself has run.
+  }
+  if (!IsResizeCycleDue()) return false;
   Realign();
-  RefreshLayout();
+  return true;
 }
 
 void TCorvaneLayout::DoRootChanged() {
@@ -387,7 +406,7 @@ void TCorvaneLayout::ChildResized(TObject* Sender) {
   if (IsDestroying() || IsStreaming(*this) || Sender == nullptr || FUpdating || FMouseInteracting ||
       !FInitialLoadComplete)
     return;
-  auto* child = dynamic_cast<TControl*>(Sender);
+  auto* child = ClassCast<TControl>(Sender);
   if (child != nullptr && child->ClassName() == "TCorvaneEdit") {
     const float height = ResolveChildHeight(child);
     if (std::fabs(child->Height() - height) > 1) {
@@ -395,7 +414,7 @@ void TCorvaneLayout::ChildResized(TObject* Sender) {
       return;
     }
   }
-  if (dynamic_cast<TCorvaneLayout*>(Sender) != nullptr || FAutoHeight) {
+  if (ClassCast<TCorvaneLayout>(Sender) != nullptr || FAutoHeight) {
     // While a pass runs, the refresh is owed once to its end instead of once per child.
     if (FPerformingGridLayout) FChildRefreshOwed = true;
     else RefreshLayout();

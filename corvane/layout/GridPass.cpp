@@ -14,7 +14,10 @@
 #include <corvane/layout/FamilyHooks.h>
 #include <corvane/layout/GridPassState.h>
 #include <corvane/layout/Layout.h>
+#include <corvane/layout/ParsedClasses.h>
+#include <corvane/layout/BreakpointNames.h>
 #include <corvane/platform/Control.h>
+#include <corvane/platform/RealignBatch.h>
 #include <corvane/platform/Text.h>
 #include <corvane/types/CorvaneCSS.h>
 #include <corvane/types/FlagGuard.h>
@@ -34,27 +37,16 @@ bool HasChildControls(const TControl& Container) {
                      [](TFmxObject* child) { return corvane::AsControl(child) != nullptr; });
 }
 
-// Realign requests of the children that a pass resizes are owed to the container and run
-// once when the pass ends: the last of them would leave the same state, and each one applies
-// the classes of every child (a pass of n children would otherwise cost n x n).
-class TRealignOnceScope {
-public:
-  explicit TRealignOnceScope(TControl& Control) : control_(Control) { control_.BeginUpdate(); }
-  ~TRealignOnceScope() { control_.EndUpdate(); }
-  TRealignOnceScope(const TRealignOnceScope&) = delete;
-  TRealignOnceScope& operator=(const TRealignOnceScope&) = delete;
-
-private:
-  TControl& control_;
-};
-
 } // namespace
 
 void TCorvaneLayout::PerformGridLayout() {
   // 0. One pass at a time, none while a bulk operation owns the container.
   if (FPerformingGridLayout || FUpdating || !HasChildControls(*this)) return;
   TFlagGuard performing(FPerformingGridLayout);
-  TRealignOnceScope realignOnce(*this);
+  // Realign requests of the children that the pass resizes are owed to the container and
+  // run once when the pass ends: the last of them would leave the same state, and each one
+  // applies the classes of every child (a pass of n children would otherwise cost n x n).
+  TRealignBatch realignOnce(*this);
   ++FGridLayoutCount;
   FSequentialTabOrderOwed = false;
   bool placing = false;
@@ -85,27 +77,22 @@ void TCorvaneLayout::PerformGridLayout() {
 
 // 1. and 2.
 void TCorvaneLayout::PrepareGridPass() {
-  FCSSLookupCache.clear();
-  FSplitCSSCache.clear();
+  ++FCSSLookupPass;
   FRowRects.clear();
   EnsureLayoutControlledButtons();
 }
 
 // 4. Height classes first; viewport heights need the row position and wait for row finishing.
 void TCorvaneLayout::ApplyPassHeightClasses(const std::vector<TControl*>& Children) {
-  std::vector<std::string> kept;
   for (TControl* child : Children) {
     if (child == nullptr || child->IsDestroying()) continue;
     try {
       TCorvaneCSS* record = CachedControlCSS(child);
       if (record == nullptr) continue;
-      const std::string css{TrimView(record->CSSClasses())};
-      if (css.empty()) continue;
-      kept.clear();
-      for (const std::string& token : GetSplitClasses(css)) {
-        if (!StartsWithAny(LowerToken(token), {"vh-", "min-vh-"})) kept.push_back(token);
-      }
-      if (!kept.empty()) ApplyHeightClassTokens(child, kept);
+      // Held: a height change may notify handlers that rewrite the record.
+      const std::shared_ptr<const TParsedClasses> classes = ParsedClassesOf(child, *record);
+      if (classes->Tokens.Lower.empty()) continue;
+      ApplyHeightClasses(child, classes->Tokens, THeightTokenSet::WithoutViewport);
     } catch (const std::exception&) {
       // A failure skips this child only.
     }
@@ -137,7 +124,7 @@ void TCorvaneLayout::PlaceGridChild(TGridPassState& State, std::size_t Index) {
   // 6.8
   State.ColsUsed += placement.RowSpan;
   State.X = nextX;
-  if (ContainsAny(placement.CSS, {"w-100", "d-block"})) State.ColsUsed = FGridColumns;
+  if (placement.Classes->StartsNewRow) State.ColsUsed = FGridColumns;
 }
 
 // 6.1 and 6.2
@@ -145,11 +132,10 @@ bool TCorvaneLayout::ReadGridChildPlacement(TGridPassState& State, TControl* Con
                                             TGridChildPlacement& Placement) {
   Placement.Record = CachedControlCSS(Control);
   if (Placement.Record == nullptr) return false;
-  Placement.CSS = std::string(TrimView(Placement.Record->CSSClasses()));
-  Placement.Span = GetColumnSpan(Placement.CSS);
-  Placement.NewRow = ContainsAny(Placement.CSS, {"w-100", "d-block"}) ||
-                     IsAtOrBelowBreakpoint(Placement.Record->BeginNewRow());
-  Placement.RowSpan = Placement.Span == -1 ? EstimateAutomaticSpan(State, Placement.CSS) : Placement.Span;
+  Placement.Classes = ParsedClassesOf(Control, *Placement.Record);
+  Placement.Span = ColumnSpanAt(Placement.Classes->ColumnRules, BreakpointRankForWidth(Width()), FGridColumns);
+  Placement.NewRow = Placement.Classes->StartsNewRow || IsAtOrBelowBreakpoint(Placement.Record->BeginNewRow());
+  Placement.RowSpan = Placement.Span == -1 ? EstimateAutomaticSpan(State, *Placement.Classes) : Placement.Span;
   return true;
 }
 
@@ -174,8 +160,8 @@ std::optional<int> PixelsAfter(std::string_view Piece, std::string_view Prefix) 
 } // namespace
 
 // 6.2 An automatic span counts the columns of its first readable minimum width, else one.
-int TCorvaneLayout::EstimateAutomaticSpan(const TGridPassState& State, const std::string& CSS) {
-  for (const std::string& piece : GetSplitClasses(CSS)) {
+int TCorvaneLayout::EstimateAutomaticSpan(const TGridPassState& State, const TParsedClasses& Classes) {
+  for (const std::string& piece : Classes.Tokens.Written) {
     const auto minWidth = PixelsAfter(piece, "min-w-");
     if (!minWidth) continue;
     return *minWidth > 0 ? SpanForWidth(*minWidth, State.Inner, FGridColumns) : 1;
@@ -189,7 +175,7 @@ float TCorvaneLayout::GridCellWidth(TGridPassState& State, TControl* Control, TG
   if (Placement.Span == -1) {
     int minWidth = 0;
     int maxWidth = 0;
-    for (const std::string& piece : GetSplitClasses(Placement.CSS)) {
+    for (const std::string& piece : Placement.Classes->Tokens.Written) {
       if (const auto value = PixelsAfter(piece, "min-w-")) minWidth = *value;
       if (const auto value = PixelsAfter(piece, "max-w-")) maxWidth = *value;
     }
@@ -210,7 +196,7 @@ void TCorvaneLayout::SizeGridChild(TControl* Control, const TGridChildPlacement&
   }
   const double width = static_cast<double>(CellWidth) - Control->Margins().Left() - Control->Margins().Right();
   Control->SetWidth(static_cast<float>(std::max(width, static_cast<double>(FMinimumControlWidth))));
-  ApplyWidthLimits(Control, GetSplitClasses(Placement.CSS));
+  if (Placement.Classes->HasWidthLimit) ApplyWidthLimits(Control, Placement.Classes->Tokens);
   UpdateRichTextChild(Control, Placement.Record);
 }
 
@@ -238,18 +224,13 @@ void TCorvaneLayout::UpdateRichTextChild(TControl* Control, TCorvaneCSS* Record)
 // 6.7
 void TCorvaneLayout::PositionGridChild(TGridPassState& State, TControl* Control,
                                        const TGridChildPlacement& Placement) {
-  const std::string& css = Placement.CSS;
   Control->SetAlign(TAlignLayout::None);
-  if (!ContainsAny(css, {"my-auto", "mx-auto", "mt-auto", "mb-auto", "ml-auto", "mr-auto", "m-", "mt-", "mb-",
-                         "ml-", "mr-", "my-", "mx-", "justify-content-center", "center-self",
-                         "align-items-center"})) {
-    Control->Margins().SetBounds(0, 0, 0, 0);
-  }
+  if (!Placement.Classes->KeepsMargins) Control->Margins().SetBounds(0, 0, 0, 0);
   Control->Padding().SetLeft(0);
   Control->Padding().SetRight(0);
   Control->Position().SetX(State.X + Control->Margins().Left());
   // Centring of the first child of a row.
-  if (State.ColsUsed == 0 && ContainsAny(css, {"mx-auto", "justify-content-center", "center-self"})) {
+  if (State.ColsUsed == 0 && Placement.Classes->CentresInRow) {
     const double outer =
         static_cast<double>(Control->Margins().Left()) + Control->Width() + Control->Margins().Right();
     if (State.Inner > outer) {
@@ -350,16 +331,18 @@ void TCorvaneLayout::SubscribeToChildResize(TControl* Control) {
 }
 
 TCorvaneCSS* TCorvaneLayout::CachedControlCSS(TControl* Control) {
-  if (const auto found = FCSSLookupCache.find(Control); found != FCSSLookupCache.end()) return found->second;
-  TCorvaneCSS* record = LookupControlCSS(Control);
-  if (record != nullptr) FCSSLookupCache.emplace(Control, record);
-  return record;
-}
-
-const std::vector<std::string>& TCorvaneLayout::GetSplitClasses(const std::string& Classes) {
-  if (const auto found = FSplitCSSCache.find(Classes); found != FSplitCSSCache.end()) return found->second;
-  if (FSplitCSSCache.size() >= 200) FSplitCSSCache.clear();
-  return FSplitCSSCache.emplace(Classes, SplitClassTokens(Classes)).first->second;
+  // Only children: they are forgotten when they leave, so no kept record outlives its use.
+  if (Control == nullptr || Control->Parent() != this) return LookupControlCSS(Control);
+  TCorvaneControlData& data = Control->EnsureData<TCorvaneControlData>();
+  if (data.Record != nullptr && data.RecordReader == this && data.RecordPass == FCSSLookupPass) {
+    const TNotifyEvent& handler = ChildCSSChangeEvent();
+    if (!(data.Record->OnChange() == handler)) data.Record->SetOnChange(handler);
+    return data.Record;
+  }
+  data.Record = LookupControlCSS(Control);
+  data.RecordReader = this;
+  data.RecordPass = FCSSLookupPass;
+  return data.Record;
 }
 
 } // namespace corvane

@@ -4,6 +4,7 @@
 #include <corvane/layout/ClassTokens.h>
 #include <corvane/layout/GridPassState.h>
 #include <corvane/layout/Layout.h>
+#include <corvane/layout/ParsedClasses.h>
 #include <corvane/platform/Control.h>
 #include <corvane/platform/Text.h>
 #include <corvane/types/CorvaneCSS.h>
@@ -14,18 +15,9 @@ namespace corvane {
 
 namespace {
 
-// The largest margin step (in pixels) among the tokens that set the given side: "m-N",
-// and the two-letter prefixes passed in.
-float LargestMarginStep(const std::vector<std::string>& Tokens, std::string_view SidePrefix, float SpacingUnit) {
-  float largest = 0;
-  for (const std::string& token : Tokens) {
-    const std::string lower = LowerToken(token);
-    const bool sets = (lower.size() == 3 && lower.starts_with("m-")) || lower.starts_with("my-") ||
-                      lower.starts_with(SidePrefix);
-    if (!sets) continue;
-    if (const auto step = SpacingStep(lower)) largest = std::max(largest, static_cast<float>(*step * SpacingUnit));
-  }
-  return largest;
+// The pixels of a largest margin step (-1: none); a negative unit sets no gap.
+float MarginStepPixels(int Step, float SpacingUnit) {
+  return Step < 0 ? 0.0F : std::max(0.0F, static_cast<float>(Step * SpacingUnit));
 }
 
 } // namespace
@@ -54,8 +46,8 @@ float TCorvaneLayout::CollapsedRowGap(const TGridPassState& State, float& Bottom
   if (State.Row.empty()) return FRowSpacing;
   for (TControl* member : State.Row) {
     if (TCorvaneCSS* record = CachedControlCSS(member)) {
-      const std::string css{TrimView(record->CSSClasses())};
-      BottomMargin = std::max(BottomMargin, LargestMarginStep(GetSplitClasses(css), "mb-", FSpacingUnit));
+      const int step = ParsedClassesOf(member, *record)->LargestBottomMarginStep;
+      BottomMargin = std::max(BottomMargin, MarginStepPixels(step, FSpacingUnit));
     }
   }
   // The child that opens the next row: the first visible one after the row's last member.
@@ -63,10 +55,8 @@ float TCorvaneLayout::CollapsedRowGap(const TGridPassState& State, float& Bottom
   for (std::size_t index = State.LastRowMemberIndex + 1; index < State.Children.size(); ++index) {
     TControl* next = State.Children[index];
     if (next == nullptr || !next->Visible()) continue;
-    if (TCorvaneCSS* record = CachedControlCSS(next)) {
-      const std::string css{TrimView(record->CSSClasses())};
-      if (!css.empty()) topMargin = LargestMarginStep(GetSplitClasses(css), "mt-", FSpacingUnit);
-    }
+    if (TCorvaneCSS* record = CachedControlCSS(next))
+      topMargin = MarginStepPixels(ParsedClassesOf(next, *record)->LargestTopMarginStep, FSpacingUnit);
     break;
   }
   return BottomMargin + topMargin >= 20 ? 0.0F : FRowSpacing;

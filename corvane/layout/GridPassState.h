@@ -3,8 +3,10 @@
 // Working state of one grid pass (private to the pass files).
 
 #include <corvane/layout/Layout.h>
+#include <corvane/layout/ParsedClasses.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,8 +32,8 @@ struct TCorvaneLayout::TGridPassState {
 
 struct TCorvaneLayout::TGridChildPlacement {
   TCorvaneCSS* Record = nullptr;
-  // The record's effective class string, copied: applying classes may rewrite the record.
-  std::string CSS;
+  // The record's class string as read; held, since applying classes may rewrite the record.
+  std::shared_ptr<const TParsedClasses> Classes;
   // Span used for centring: from the column classes, or estimated from the width.
   int Span = 12;
   // Columns the child takes in its row.

@@ -3,9 +3,11 @@
 // and "mh-100".
 
 #include <corvane/layout/ClassTokens.h>
+#include <corvane/platform/ClassCast.h>
 #include <corvane/layout/ControlData.h>
 #include <corvane/layout/FamilyHooks.h>
 #include <corvane/layout/Layout.h>
+#include <corvane/layout/ParsedClasses.h>
 #include <corvane/platform/Control.h>
 
 #include <algorithm>
@@ -25,9 +27,20 @@ float TCorvaneLayout::ParentInnerHeight(const TControl* Control) const {
   return reference.Height() - reference.Padding().Top() - reference.Padding().Bottom();
 }
 
-TCorvaneLayout::TVerticalMarginSteps TCorvaneLayout::GetVerticalMarginSteps(const TClassTokens& Tokens) const {
+namespace {
+
+bool IsInSet(std::string_view Lower, TCorvaneLayout::THeightTokenSet Set) {
+  using enum TCorvaneLayout::THeightTokenSet;
+  return Set == All || IsViewportHeightToken(Lower) == (Set == ViewportOnly);
+}
+
+} // namespace
+
+TCorvaneLayout::TVerticalMarginSteps TCorvaneLayout::GetVerticalMarginSteps(const TClassTokens& Tokens,
+                                                                            THeightTokenSet Set) const {
   TVerticalMarginSteps steps;
   for (const std::string& lower : Tokens.Lower) {
+    if (!IsInSet(lower, Set)) continue;
     const auto step = SpacingStep(lower);
     if (!step) continue;
     const float v = static_cast<float>(*step * static_cast<double>(FSpacingUnit));
@@ -45,18 +58,19 @@ TCorvaneLayout::TVerticalMarginSteps TCorvaneLayout::GetVerticalMarginSteps(cons
 
 // "h-N" in a container: N percent means Round(100 / N) equal rows, and the rows with their
 // spacing and vertical margins fill the inner height exactly.
-void TCorvaneLayout::ApplyPercentHeight(TControl* Control, int Percent, const TClassTokens& Tokens, float Inner) {
+void TCorvaneLayout::ApplyPercentHeight(TControl* Control, int Percent, const TClassTokens& Tokens,
+                                        THeightTokenSet Set, float Inner) {
   if (Percent == 0) {
     SetControlHeightSafe(Control, 0);
     return;
   }
-  auto* container = dynamic_cast<TCorvaneLayout*>(Control->Parent());
+  auto* container = ClassCast<TCorvaneLayout>(Control->Parent());
   if (container == nullptr) {
     SetControlHeightSafe(Control, static_cast<float>(static_cast<double>(Inner) * Percent / 100));
     return;
   }
   const double rows = std::max(1.0, std::nearbyint(100.0 / Percent));
-  const TVerticalMarginSteps margins = GetVerticalMarginSteps(Tokens);
+  const TVerticalMarginSteps margins = GetVerticalMarginSteps(Tokens, Set);
   const double outer = static_cast<double>(margins.Top) + margins.Bottom;
   const double gap = outer >= 20 ? 0.0 : (rows - 1) * container->RowSpacing();
   const double height = std::max(10.0, (Inner - gap - rows * outer) / rows);
@@ -87,10 +101,10 @@ std::optional<int> Percentage(std::string_view Piece) {
 } // namespace
 
 void TCorvaneLayout::ApplyHeightClassTokens(TControl* Control, const std::vector<std::string>& Tokens) {
-  ApplyHeightClasses(Control, LowerCasedTokens(Tokens));
+  ApplyHeightClasses(Control, LowerCasedTokens(Tokens), THeightTokenSet::All);
 }
 
-void TCorvaneLayout::ApplyHeightClasses(TControl* Control, const TClassTokens& Tokens) {
+void TCorvaneLayout::ApplyHeightClasses(TControl* Control, const TClassTokens& Tokens, THeightTokenSet Set) {
   if (Control == nullptr) return;
   // Family edits keep their natural height whatever their classes say.
   if (Control->ClassName() == "TCorvaneEdit") {
@@ -103,6 +117,7 @@ void TCorvaneLayout::ApplyHeightClasses(TControl* Control, const TClassTokens& T
   for (const std::string& lower : Tokens.Lower) {
     // Every height class starts with "h", "v" or "m"; most tokens are passed over here.
     if (lower.empty() || (lower.front() != 'h' && lower.front() != 'v' && lower.front() != 'm')) continue;
+    if (!IsInSet(lower, Set)) continue;
     if (const auto piece = SinglePieceAfter(lower, "h-")) {
       if (piece->ends_with("px")) {
         if (const auto pixels = NonNegativePixels(*piece)) {
@@ -110,7 +125,7 @@ void TCorvaneLayout::ApplyHeightClasses(TControl* Control, const TClassTokens& T
           continue;
         }
       } else if (const auto percent = Percentage(*piece)) {
-        ApplyPercentHeight(Control, *percent, Tokens, inner);
+        ApplyPercentHeight(Control, *percent, Tokens, Set, inner);
         continue;
       }
     }

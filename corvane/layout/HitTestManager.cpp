@@ -1,4 +1,5 @@
 #include <corvane/layout/HitTestManager.h>
+#include <corvane/platform/ClassCast.h>
 
 #include <corvane/platform/Control.h>
 
@@ -17,7 +18,7 @@ void THitTestManager::SaveStates(TControl& Parent) {
 
 void THitTestManager::Save(const TControl& Parent) {
   for (TFmxObject* object : Parent.Children())
-    if (const auto* child = dynamic_cast<const TControl*>(object)) {
+    if (const auto* child = ClassCast<TControl>(object)) {
       FStates[child] = child->HitTest();
       Save(*child);
     }

@@ -4,6 +4,7 @@
 // breakpoint indicator and context menu have files of their own.
 
 #include <corvane/layout/Layout.h>
+#include <corvane/platform/ClassCast.h>
 
 #include <corvane/controls/Badge.h>
 #include <corvane/layout/ControlData.h>
@@ -81,7 +82,7 @@ void TCorvaneLayout::UpdateLayoutIndicators() {
     if (!IsDesigning() || IsLoading()) {
       for (TFmxObject* object : Children()) {
         const TCorvaneCSS* record = FindControlCSS(corvane::AsControl(object));
-        if (auto* badge = record == nullptr ? nullptr : dynamic_cast<TControl*>(record->GetLayoutIndicatorBadge()))
+        if (auto* badge = record == nullptr ? nullptr : ClassCast<TControl>(record->GetLayoutIndicatorBadge()))
           badge->SetVisible(false);
       }
       return;
@@ -91,13 +92,13 @@ void TCorvaneLayout::UpdateLayoutIndicators() {
     for (TFmxObject* object : children) {
       auto* child = corvane::AsControl(object);
       if (child == nullptr || child->IsDestroying()) continue;
-      if (const auto* badge = dynamic_cast<const TCorvaneBadge*>(child); badge != nullptr && badge->IsLayoutIndicator())
+      if (const auto* badge = ClassCast<TCorvaneBadge>(child); badge != nullptr && badge->IsLayoutIndicator())
         continue;
       TCorvaneCSS* record = GetControlCorvaneCSS(child);
       if (record == nullptr) continue;
       const int index = GetControlLayoutIndex(child);
       if (FShowLayoutIndicators && index >= 0) {
-        auto* badge = dynamic_cast<TCorvaneBadge*>(record->EnsureLayoutIndicatorBadge());
+        auto* badge = ClassCast<TCorvaneBadge>(record->EnsureLayoutIndicatorBadge());
         if (badge != nullptr && (badge->Text() != std::to_string(index) || !badge->Visible())) {
           badge->SetText(std::to_string(index));
           badge->SetVisible(true);

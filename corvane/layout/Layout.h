@@ -46,6 +46,7 @@ namespace corvane {
 
 class TControl;
 struct TClassTokens; // the grid pass's token lists (ClassTokens.h)
+class TParsedClasses; // a child's class string as the pass reads it (ParsedClasses.h)
 class TCorvaneCSS;
 class TCorvaneStyleController;
 class TPopupMenu;
@@ -316,6 +317,10 @@ public:
   // How many times a child's classes were applied since construction (diagnostics).
   [[nodiscard]] std::uint64_t ClassApplicationCount() const { return FClassApplicationCount; }
 
+  // Which tokens of a list the height step reads: viewport heights ("vh-...", "min-vh-...")
+  // wait for the row's position.
+  enum class THeightTokenSet { All, WithoutViewport, ViewportOnly };
+
 private:
   // Working state of one pass and of the child it is placing (GridPassState.h).
   struct TGridPassState;
@@ -330,7 +335,7 @@ private:
   void ApplyPassHeightClasses(const std::vector<TControl*>& Children);
   void PlaceGridChild(TGridPassState& State, std::size_t Index);
   bool ReadGridChildPlacement(TGridPassState& State, TControl* Control, TGridChildPlacement& Placement);
-  [[nodiscard]] int EstimateAutomaticSpan(const TGridPassState& State, const std::string& CSS);
+  [[nodiscard]] int EstimateAutomaticSpan(const TGridPassState& State, const TParsedClasses& Classes);
   void BreakGridRow(TGridPassState& State);
   float CollapsedRowGap(const TGridPassState& State, float& BottomMargin);
   float GridCellWidth(TGridPassState& State, TControl* Control, TGridChildPlacement& Placement);
@@ -345,21 +350,24 @@ private:
   void PlaceTopAlignedChildren();
   void FinishGridPass();
   void SubscribeToChildResize(TControl* Control);
-  // The record of a child, looked up once per pass.
+  // The record of a child, looked up once per pass (and hooked to the container each time).
   TCorvaneCSS* CachedControlCSS(TControl* Control);
-  // The blank-separated pieces of a class string, cached per pass. The reference is valid
-  // until the next call (the cache is emptied when it holds 200 entries).
-  const std::vector<std::string>& GetSplitClasses(const std::string& Classes);
+  // The child's class string read into tokens and answers, kept in the child's data until
+  // the record's string changes. Copy the pointer to hold it across anything that may
+  // notify the record's handlers.
+  const std::shared_ptr<const TParsedClasses>& ParsedClassesOf(TControl* Control, const TCorvaneCSS& Record);
   // Runs the tab-order sort owed by the rows finished so far (see FinishRow).
   void SettleSequentialTabOrder();
 
   // Class application (ClassApplication.cpp, ClassApplicationSpacing.cpp).
   TCorvaneCSS* LookupControlCSS(TControl* Control);
   void ApplyClassString(TControl* Control, std::string_view Classes);
-  void ApplySpacingClasses(TControl* Control, const TClassTokens& Tokens);
+  void ApplyParsedClasses(TControl* Control, const TParsedClasses& Classes);
+  // HasColumnClass keeps horizontal automatic margins off.
+  void ApplySpacingClasses(TControl* Control, const TClassTokens& Tokens, bool HasColumnClass);
   void ApplyTextAndAlignClasses(TControl* Control, const TClassTokens& Tokens);
-  void ApplyPullClasses(TControl* Control, const TClassTokens& Tokens);
-  void ApplyWidthLimits(TControl* Control, const std::vector<std::string>& Tokens);
+  void ApplyPullClasses(TControl* Control, const TParsedClasses& Classes);
+  void ApplyWidthLimits(TControl* Control, const TClassTokens& Tokens);
   void ApplyAutoMargins();
   // Width and height of the child's parent control, else of the container.
   [[nodiscard]] TSizeF ReferenceSize(const TControl* Control) const;
@@ -370,12 +378,13 @@ private:
 
   // Height classes (HeightClasses.cpp).
   void SetControlHeightSafe(TControl* Control, float Height);
-  void ApplyHeightClasses(TControl* Control, const TClassTokens& Tokens);
-  [[nodiscard]] TVerticalMarginSteps GetVerticalMarginSteps(const TClassTokens& Tokens) const;
+  void ApplyHeightClasses(TControl* Control, const TClassTokens& Tokens, THeightTokenSet Set);
+  [[nodiscard]] TVerticalMarginSteps GetVerticalMarginSteps(const TClassTokens& Tokens, THeightTokenSet Set) const;
   [[nodiscard]] float GetViewportSpace(TControl* Control) const;
   void ApplyViewportHeight(TControl* Control, int Percent);
   [[nodiscard]] float ParentInnerHeight(const TControl* Control) const;
-  void ApplyPercentHeight(TControl* Control, int Percent, const TClassTokens& Tokens, float Inner);
+  void ApplyPercentHeight(TControl* Control, int Percent, const TClassTokens& Tokens, THeightTokenSet Set,
+                          float Inner);
 
   // Row finishing (RowFinishing.cpp).
   float FinishRow(const std::vector<TControl*>& Row, float RowTop, float RowHeight);
@@ -429,6 +438,13 @@ private:
   // children's resizes ask for while the pass runs are owed and run once at its end, and a
   // refresh they ask for runs once, still seeing the pass as running.
   void RunGridPass();                                   // FrameworkEvents.cpp
+  void RunGridPassQuietly();                            // FrameworkEvents.cpp, failures swallowed
+  void RunOwedChildRefresh();                           // FrameworkEvents.cpp
+  // The end of Resize: the pass, then the realign of the update cycle when it is due; True
+  // when the cycle goes on to a refresh.                                  FrameworkEvents.cpp
+  bool FinishResize();
+  [[nodiscard]] bool IsResizeCycleDue() const;          // FrameworkEvents.cpp
+  void PassThenRealign(bool Repaint);                   // LayoutModel.cpp
   void HandleAddition(TFmxObject* AObject, int AIndex); // FrameworkEvents.cpp, AIndex -1: append
   void ForgetChild(TControl* Child);                    // FrameworkEvents.cpp
   void StartChildSetUp(TControl* Child);                // FrameworkEvents.cpp
@@ -485,8 +501,9 @@ private:
   bool FRefreshingLayout = false;
   std::vector<TControl*> FValidControlsCache;
   bool FValidControlsCacheValid = false;
-  std::unordered_map<TControl*, TCorvaneCSS*> FCSSLookupCache;
-  std::unordered_map<std::string, std::vector<std::string>> FSplitCSSCache;
+  // Records looked up for children are kept in their data for one pass; a new pass number
+  // empties that cache for every child at once.
+  std::uint64_t FCSSLookupPass = 1;
   std::uint32_t FDesignerActiveTime = 0;
   bool FInitialLoadComplete = false;
   bool FInAfterConstruction = false;

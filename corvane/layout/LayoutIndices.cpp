@@ -3,6 +3,7 @@
 // snap-to-grid placement, a diagnostic listing, and the class-string helpers.
 
 #include <corvane/layout/ClassStringHelpers.h>
+#include <corvane/platform/ClassCast.h>
 #include <corvane/layout/ControlData.h>
 #include <corvane/layout/Layout.h>
 
@@ -208,7 +209,7 @@ std::string TCorvaneLayout::GetLayoutIndexDebugInfo() const {
   result += "Total Controls: " + std::to_string(ChildrenCount()) + "\n\n";
   int position = 0;
   for (TFmxObject* object : Children()) {
-    if (const auto* child = dynamic_cast<const TControl*>(object))
+    if (const auto* child = ClassCast<TControl>(object))
       result += "Index " + std::to_string(position) + ": " + child->Name() +
                 " (LayoutIndex: " + std::to_string(GetControlLayoutIndex(child)) + ")\n";
     ++position;
@@ -281,7 +282,7 @@ std::vector<std::string> GetCSSClasses(TControl* Control) {
 
 void SafeRedrawLayout(TControl* Control) {
   if (Control == nullptr) return;
-  if (auto* layout = dynamic_cast<TCorvaneLayout*>(Control->Parent()); layout != nullptr && layout->IsLayoutOperationSafe())
+  if (auto* layout = ClassCast<TCorvaneLayout>(Control->Parent()); layout != nullptr && layout->IsLayoutOperationSafe())
     layout->Redraw();
 }
 

@@ -5,12 +5,14 @@
 // ValidControls; default heights; style controller.
 
 #include <corvane/layout/Layout.h>
+#include <corvane/platform/ClassCast.h>
 
 #include <corvane/controls/Badge.h>
 #include <corvane/layout/ButtonHooks.h>
 #include <corvane/layout/ControlData.h>
 #include <corvane/layout/FlagRestore.h>
 #include <corvane/layout/HitTestManager.h>
+#include <corvane/platform/RealignBatch.h>
 #include <corvane/platform/Timer.h>
 #include <corvane/theme/StyleController.h>
 #include <corvane/types/CorvaneCSS.h>
@@ -250,7 +252,7 @@ void TCorvaneLayout::UpdateLayout() {
 
 bool TCorvaneLayout::HasRefreshingAncestor() const {
   for (const TFmxObject* node = Parent(); node != nullptr; node = node->Parent())
-    if (const auto* layout = dynamic_cast<const TCorvaneLayout*>(node); layout != nullptr && layout->FRefreshingLayout)
+    if (const auto* layout = ClassCast<TCorvaneLayout>(node); layout != nullptr && layout->FRefreshingLayout)
       return true;
   return false;
 }
@@ -274,18 +276,27 @@ void TCorvaneLayout::RefreshLayout() {
         // A child that cannot take its classes keeps its geometry; the pass still runs.
       }
     }
-    PerformGridLayout();
-    InvalidateRect(LocalRect());
-    Redraw();
-    Realign();
+    PassThenRealign(true);
     if (TControl* parent = ParentControl()) parent->InvalidateRect(parent->LocalRect());
   } else {
     for (TControl* control : ValidControls()) ApplyCorvaneToControl(control);
-    PerformGridLayout();
-    Realign();
+    PassThenRealign(false);
   }
-  auto* outer = dynamic_cast<TCorvaneLayout*>(Parent());
+  auto* outer = ClassCast<TCorvaneLayout>(Parent());
   if (outer != nullptr && !IsLoading() && !outer->FRefreshingLayout) outer->RefreshLayout();
+}
+
+void TCorvaneLayout::PassThenRealign(bool Repaint) {
+  // The pass ends with the realign its resized children owe, and the realign below follows
+  // with only invalidation in between; held together they run as one, which leaves the
+  // same state as both.
+  TRealignBatch batch(*this);
+  PerformGridLayout();
+  if (Repaint) {
+    InvalidateRect(LocalRect());
+    Redraw();
+  }
+  Realign();
 }
 
 void TCorvaneLayout::ForceRefresh() {
@@ -387,7 +398,7 @@ bool TCorvaneLayout::IsOwnedChild(const TControl* Control) const {
   const TComponent* owner = Control->Owner();
   if (owner == nullptr || owner->IsDestroying()) return false;
   // A badge that floats over another control is not a grid item.
-  const auto* badge = dynamic_cast<const TCorvaneBadge*>(Control);
+  const auto* badge = ClassCast<TCorvaneBadge>(Control);
   return badge == nullptr || badge->TargetControl() == nullptr;
 }
 

@@ -10,6 +10,8 @@
 #include <corvane/layout/ControlData.h>
 #include <corvane/layout/FamilyHooks.h>
 #include <corvane/layout/Layout.h>
+#include <corvane/layout/ParsedClasses.h>
+#include <corvane/platform/ClassCast.h>
 #include <corvane/platform/Control.h>
 #include <corvane/platform/Text.h>
 #include <corvane/types/CorvaneCSS.h>
@@ -19,15 +21,6 @@
 namespace corvane {
 
 namespace {
-
-// A token starting with "h-", "vh-", "min-vh-" or "mh-"; LowerCase says whether the tokens
-// are lower-cased first.
-bool HasHeightClass(const std::string& Classes, bool LowerCase) {
-  for (const std::string& token : SplitClassTokens(Classes)) {
-    if (StartsWithAny(LowerCase ? LowerToken(token) : token, {"h-", "vh-", "min-vh-", "mh-"})) return true;
-  }
-  return false;
-}
 
 const std::string* ExtraStrOf(const TControl& Control) {
   const auto* data = Control.FindData<TCorvaneControlData>();
@@ -56,24 +49,20 @@ float TCorvaneLayout::FinishRow(const std::vector<TControl*>& Row, float RowTop,
   // 2.
   for (TControl* child : managed) rowHeight = std::max(rowHeight, child->Height());
   // 3.
-  std::vector<std::string> viewportTokens;
   for (TControl* child : managed) {
     child->Position().SetY(GetVerticalPosition(child, RowTop, rowHeight));
     TCorvaneCSS* record = CachedControlCSS(child);
-    // Every viewport token contains "vh-": most children are passed over without a split.
-    if (record == nullptr || !ContainsIgnoringCase(record->CSSClasses(), "vh-")) continue;
-    viewportTokens.clear();
-    for (const std::string& token : SplitClassTokens(TrimView(record->CSSClasses()))) {
-      if (StartsWithAny(LowerToken(token), {"vh-", "min-vh-"})) viewportTokens.push_back(token);
-    }
-    if (viewportTokens.empty()) continue;
-    ApplyHeightClassTokens(child, viewportTokens);
+    if (record == nullptr) continue;
+    // Held: a height change may notify handlers that rewrite the record.
+    const std::shared_ptr<const TParsedClasses> classes = ParsedClassesOf(child, *record);
+    if (!classes->HasViewportHeight) continue;
+    ApplyHeightClasses(child, classes->Tokens, THeightTokenSet::ViewportOnly);
     rowHeight = std::max(rowHeight, child->Height());
   }
   // 4.
   for (TControl* child : managed) {
     PlaceRowChild(child, RowTop, rowHeight);
-    const bool isLabel = dynamic_cast<TCorvaneLabel*>(child) != nullptr;
+    const bool isLabel = ClassCast<TCorvaneLabel>(child) != nullptr;
     if (!FEqualRowHeights && !isLabel) continue;
     if (FMouseInteracting || FRecentMouseInteraction || IsAutoFittingRichText(child)) continue;
     if (isLabel) {
@@ -100,7 +89,7 @@ float TCorvaneLayout::FinishRow(const std::vector<TControl*>& Row, float RowTop,
 // 1. Labels take their text height or their resolved height; other children over 100 high
 // without a height class go back to their resolved height.
 void TCorvaneLayout::SetNaturalRowHeight(TControl* Control) {
-  if (auto* label = dynamic_cast<TCorvaneLabel*>(Control)) {
+  if (auto* label = ClassCast<TCorvaneLabel>(Control)) {
     if (label->AutoSize()) {
       label->ForceUpdateHeightForAutoSize();
     } else if (const float height = ResolveChildHeight(Control); height > 0) {
@@ -111,14 +100,14 @@ void TCorvaneLayout::SetNaturalRowHeight(TControl* Control) {
   if (Control->Height() <= 100) return;
   if (CollapsePanel(*Control)) return;
   const TCorvaneCSS* record = CachedControlCSS(Control);
-  if (record != nullptr && HasHeightClass(std::string(TrimView(record->CSSClasses())), true)) return;
+  if (record != nullptr && ParsedClassesOf(Control, *record)->HasHeightClass) return;
   if (const float height = ResolveChildHeight(Control); height > 0) Control->SetHeight(height);
 }
 
 // 4.1 and 4.2
 void TCorvaneLayout::PlaceRowChild(TControl* Control, float RowTop, float RowHeight) {
   const TCorvaneCSS* record = CachedControlCSS(Control);
-  if (record != nullptr && Contains(record->CSSClasses(), "my-auto")) {
+  if (record != nullptr && ParsedClassesOf(Control, *record)->CentresVertically) {
     const double free = static_cast<double>(RowHeight) - Control->Height();
     const double y = free > 0 ? RowTop + free / 2 + Control->Margins().Top() : RowTop + Control->Margins().Top();
     Control->Position().SetY(static_cast<float>(y));
@@ -132,7 +121,7 @@ void TCorvaneLayout::PlaceRowChild(TControl* Control, float RowTop, float RowHei
 
 // 4.5 A label keeps its own height when it is the row's tallest or stands alone.
 void TCorvaneLayout::EqualiseRowLabel(TControl* Control, const std::vector<TControl*>& Row, float RowHeight) {
-  auto* label = dynamic_cast<TCorvaneLabel*>(Control);
+  auto* label = ClassCast<TCorvaneLabel>(Control);
   const float own = label->GetDefaultHeight();
   if (label->AutoSize()) return;
   bool hasOthers = false;
@@ -148,7 +137,7 @@ void TCorvaneLayout::EqualiseRowLabel(TControl* Control, const std::vector<TCont
   }
   const TCorvaneCSS* record = CachedControlCSS(Control);
   if (record != nullptr && record->VerticalAlign() != TCorvaneVerticalAlign::vaStretch) return;
-  const bool heightClass = record != nullptr && HasHeightClass(std::string(TrimView(record->CSSClasses())), false);
+  const bool heightClass = record != nullptr && ParsedClassesOf(Control, *record)->HasWrittenHeightClass;
   Control->SetHeight(RowHeight > 100 && !heightClass ? own : RowHeight);
 }
 
@@ -158,7 +147,7 @@ void TCorvaneLayout::EqualiseRowChild(TControl* Control, float RowHeight) {
   if (CollapsePanel(*Control)) return;
   const TCorvaneCSS* record = CachedControlCSS(Control);
   if (record != nullptr && record->VerticalAlign() != TCorvaneVerticalAlign::vaStretch) return;
-  const bool heightClass = record != nullptr && HasHeightClass(std::string(TrimView(record->CSSClasses())), false);
+  const bool heightClass = record != nullptr && ParsedClassesOf(Control, *record)->HasWrittenHeightClass;
   Control->SetHeight(RowHeight > 100 && !heightClass ? ResolveChildHeight(Control) : RowHeight);
 }
 

@@ -4,6 +4,7 @@
 // scrolls the control into view. Hiding the keyboard gives the host its margin back.
 
 #include <corvane/layout/Layout.h>
+#include <corvane/platform/ClassCast.h>
 
 #include <corvane/layout/ScreenPoint.h>
 #include <corvane/platform/Application.h>
@@ -89,7 +90,7 @@ void TCorvaneLayout::VirtualKeyboardChanged(TObject* /*Sender*/, const TVKStateC
 bool TCorvaneLayout::HasAdjustingAncestorAround(const TControl* Focused) const {
   int steps = 0;
   for (const TFmxObject* node = Parent(); node != nullptr && steps <= CMaxChainSteps; node = node->Parent(), ++steps)
-    if (const auto* outer = dynamic_cast<const TCorvaneLayout*>(node);
+    if (const auto* outer = ClassCast<TCorvaneLayout>(node);
         outer != nullptr && outer->FAdjustForVirtualKeyboard && IsInside(Focused, outer))
       return true;
   return false;
@@ -99,8 +100,8 @@ TControl* TCorvaneLayout::KeyboardHost() {
   TControl* host = this;
   int steps = 0;
   for (TFmxObject* node = this; node != nullptr && steps <= CMaxChainSteps; node = node->Parent(), ++steps) {
-    if (auto* box = dynamic_cast<TVertScrollBox*>(node)) return box;
-    if (auto* layout = dynamic_cast<TCorvaneLayout*>(node)) host = layout;
+    if (auto* box = ClassCast<TVertScrollBox>(node)) return box;
+    if (auto* layout = ClassCast<TCorvaneLayout>(node)) host = layout;
   }
   return host;
 }
@@ -118,7 +119,7 @@ void TCorvaneLayout::MakeRoomForKeyboard(const TControl& Focused, const TRectF& 
     if (host != this) host->FreeNotification(this);
   }
   host->Margins().SetBottom(Keyboard.Height());
-  if (auto* box = dynamic_cast<TVertScrollBox*>(host)) ScrollIntoView(*box, overlap);
+  if (auto* box = ClassCast<TVertScrollBox>(host)) ScrollIntoView(*box, overlap);
 }
 
 } // namespace corvane

@@ -21,6 +21,7 @@ list(APPEND area_sources
   ClassApplication.cpp
   ClassApplicationSpacing.cpp
   ClassTokens.cpp
+  ParsedClasses.cpp
   FamilyHooks.cpp
   GridPass.cpp
   GridPassRows.cpp

@@ -42,6 +42,7 @@ protected:
 // leaves the access at private. The class defines StaticClassInfo() in its source file.
 #define CORVANE_CLASS(ClassType)                                              \
 public:                                                                       \
+  using CorvaneClassType = ClassType;                                         \
   static const ::corvane::TClassInfo& StaticClassInfo();                      \
   const ::corvane::TClassInfo& ClassInfo() const override {                   \
     return StaticClassInfo();                                                 \

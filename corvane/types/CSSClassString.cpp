@@ -16,13 +16,13 @@ namespace corvane {
 // ---- Setting the string ----
 
 void TCorvaneCSS::SetCSSClasses(const std::string& Value) {
-  FCSSClasses = NormalizeCSSClasses(Value);
+  StoreCSSClasses(NormalizeCSSClasses(Value));
   if (!FUpdating) UpdateValuesFromCSS();
   DoChange();
 }
 
 void TCorvaneCSS::ParseCSSString(std::string_view CSSString) {
-  FCSSClasses = Trim(CSSString);
+  StoreCSSClasses(Trim(CSSString));
   UpdateValuesFromCSS();
   DoChange();
 }
@@ -238,7 +238,7 @@ void TCorvaneCSS::UpdateCSSFromValues() {
   AddValueClasses(words, FValues);
   std::string rewritten = Trim(words.Text());
   if (rewritten == FCSSClasses) return;
-  FCSSClasses = std::move(rewritten);
+  StoreCSSClasses(std::move(rewritten));
   DoChange();
 }
 

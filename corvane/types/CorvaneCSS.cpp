@@ -4,6 +4,8 @@
 #include <corvane/platform/Control.h>
 #include <corvane/platform/Properties.h>
 
+#include <atomic>
+
 namespace corvane {
 
 const TClassInfo& TCorvaneCSS::StaticClassInfo() {
@@ -26,7 +28,21 @@ const TClassInfo& TCorvaneCSS::StaticClassInfo() {
   return info;
 }
 
-TCorvaneCSS::TCorvaneCSS(TControl* AOwner) : FOwner(AOwner) {}
+namespace {
+
+std::uint64_t NextClassesStamp() {
+  static std::atomic<std::uint64_t> next{0};
+  return ++next;
+}
+
+} // namespace
+
+TCorvaneCSS::TCorvaneCSS(TControl* AOwner) : FOwner(AOwner), FCSSClassesStamp(NextClassesStamp()) {}
+
+void TCorvaneCSS::StoreCSSClasses(std::string Value) {
+  FCSSClasses = std::move(Value);
+  FCSSClassesStamp = NextClassesStamp();
+}
 
 // The badge belongs to the owner control; destroying the link only forgets it.
 TCorvaneCSS::~TCorvaneCSS() = default;
@@ -49,7 +65,7 @@ void TCorvaneCSS::Assign(const TPersistent& Source) {
   const auto* other = dynamic_cast<const TCorvaneCSS*>(&Source);
   if (other == nullptr) return TPersistent::Assign(Source);
   FBeginNewRow = other->FBeginNewRow;
-  FCSSClasses = other->FCSSClasses;
+  StoreCSSClasses(other->FCSSClasses);
   FVerticalAlign = other->FVerticalAlign;
   FDesignModeBreakpoint = other->FDesignModeBreakpoint;
   FValues.Assign(other->FValues);

@@ -15,6 +15,7 @@
 #include <corvane/types/CSSEnums.h>
 #include <corvane/types/CSSValues.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,6 +48,9 @@ public:
   // Values and calls OnChange, even when the string did not change.
   [[nodiscard]] const std::string& CSSClasses() const { return FCSSClasses; }
   void SetCSSClasses(const std::string& Value);
+  // Changes with every write of the class string and is never shared by two writes of any
+  // records, so a reader can tell in O(1) whether what it read from the string still holds.
+  [[nodiscard]] std::uint64_t CSSClassesStamp() const { return FCSSClassesStamp; }
   // Stores a class string trimmed but otherwise unchecked, parses it, calls OnChange.
   void ParseCSSString(std::string_view CSSString);
   // The class string without leading and trailing white space.
@@ -76,6 +80,8 @@ public:
   [[nodiscard]] TControl* OwnerControl() const { return FOwner; }
 
 private:
+  // Every write of the class string goes through here, to stamp it.
+  void StoreCSSClasses(std::string Value);
   friend class TCorvaneCSSColumns;
   friend class TCorvaneCSSSpacing;
   friend class TCorvaneCSSValues;
@@ -106,6 +112,7 @@ private:
   TNotifyEvent FOnChange;
   TCorvaneBreakpoint FBeginNewRow = TCorvaneBreakpoint::bpNever;
   std::string FCSSClasses;
+  std::uint64_t FCSSClassesStamp;
   TCorvaneVerticalAlign FVerticalAlign = TCorvaneVerticalAlign::vaStretch;
   TCorvaneCSSValues FValues{*this};
   bool FUpdating = false;

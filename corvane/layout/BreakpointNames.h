@@ -1,0 +1,25 @@
+#pragma once
+
+// The grid's six breakpoints by name and lower bound, and the breakpoint of a width.
+
+#include <array>
+#include <string_view>
+
+namespace corvane {
+
+struct TBreakpointBound {
+  std::string_view Name;
+  float LowerBound; // a width on the bound belongs to this breakpoint
+};
+
+// Smallest first: the index of an entry is its rank.
+inline constexpr std::array<TBreakpointBound, 6> CBreakpointBounds{{
+    {"xs", 0.0F}, {"sm", 576.0F}, {"md", 768.0F}, {"lg", 992.0F}, {"xl", 1200.0F}, {"xxl", 1400.0F}}};
+
+// The rank of a breakpoint name, "xs" 0 to "xxl" 5; -1 for any other name.
+int BreakpointRank(std::string_view Name);
+// The rank of the breakpoint a container of this width is at ("xs" for NaN).
+int BreakpointRankForWidth(float Width);
+inline std::string_view BreakpointForWidth(float Width) { return CBreakpointBounds[BreakpointRankForWidth(Width)].Name; }
+
+} // namespace corvane

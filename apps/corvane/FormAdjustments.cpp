@@ -28,26 +28,23 @@ TComponent* FindSettingComponent(TForm& Form, std::string_view Name) {
   return Form.FindComponent(Name);
 }
 
-std::string UnknownPropertyProblem(const TObject& Target, std::string_view Path) {
-  std::string problem = fmt::format("{} has no published property {}", Target.ClassName(), Path);
-  // Only the last name of a dotted path can be misspelt here: FindPropertyPath reports the
-  // first name it cannot follow, so report against the class that holds the property.
+// Names the component's class and the path as given; a suggestion comes from the object
+// that holds the last name of the path (the component, or one of its sub-objects).
+std::string UnknownPropertyProblem(TObject& Component, std::string_view Path) {
+  std::string problem = fmt::format("{} has no published property {}", Component.ClassName(), Path);
   const auto dot = Path.rfind('.');
-  const std::string_view last = dot == std::string_view::npos ? Path : Path.substr(dot + 1);
-  if (const TPropertyInfo* closest = Target.ClassInfo().FindClosestProperty(last))
-    problem += fmt::format(" (did you mean {}?)", closest->Name);
+  const std::string_view prefix = dot == std::string_view::npos ? std::string_view{} : Path.substr(0, dot + 1);
+  const TObject* holder = &Component;
+  if (!prefix.empty()) {
+    TObject* parentHolder = nullptr;
+    const TPropertyInfo* parent = FindPropertyPath(Component, Path.substr(0, dot), parentHolder);
+    if (parent == nullptr || parent->Kind != TPropertyKind::Object) return problem;
+    holder = std::get<TObject*>(parent->Get(*parentHolder));
+    if (holder == nullptr) return problem;
+  }
+  if (const TPropertyInfo* closest = holder->ClassInfo().FindClosestProperty(Path.substr(prefix.size())))
+    problem += fmt::format(" (did you mean {}{}?)", prefix, closest->Name);
   return problem;
-}
-
-// The object that holds the last name of the path: the component itself, or a sub-object.
-const TObject& HolderOfPath(TObject& Component, std::string_view Path) {
-  const auto dot = Path.rfind('.');
-  if (dot == std::string_view::npos) return Component;
-  TObject* holder = nullptr;
-  const TPropertyInfo* parent = FindPropertyPath(Component, Path.substr(0, dot), holder);
-  if (parent == nullptr || parent->Kind != TPropertyKind::Object) return Component;
-  auto* object = std::get<TObject*>(parent->Get(*holder));
-  return object == nullptr ? Component : *object;
 }
 
 TPropertyValue ReadComponentReference(TForm& Form, const TPropertySetting& Setting, const TPropertyInfo& Property) {
@@ -70,7 +67,7 @@ TPropertyValue ReadValue(const TPropertySetting& Setting, const TPropertyInfo& P
     const std::string path = Setting.Path;
     TPropertyValue value = ReadPropertyValue(lexer, Property, TPropertyTarget{Holder.ClassName(), path});
     if (lexer.Next().Kind != TFormTokenKind::EndOfFile)
-      Fail(Setting, fmt::format("unexpected {} after the value", DescribeToken(lexer.Current())));
+      Fail(Setting, fmt::format("the value is followed by {}", DescribeToken(lexer.Current())));
     return value;
   } catch (const EFormError& error) {
     Fail(Setting, error.Message());
@@ -97,7 +94,7 @@ void ApplyPropertySetting(TForm& Form, const TPropertySetting& Setting) {
   if (component == nullptr) Fail(Setting, fmt::format("the form has no component named {}", Setting.Component));
   TObject* holder = nullptr;
   const TPropertyInfo* property = FindPropertyPath(*component, Setting.Path, holder);
-  if (property == nullptr) Fail(Setting, UnknownPropertyProblem(HolderOfPath(*component, Setting.Path), Setting.Path));
+  if (property == nullptr) Fail(Setting, UnknownPropertyProblem(*component, Setting.Path));
   if (property->Kind == TPropertyKind::Object)
     Fail(Setting, fmt::format("{} is an object; set one of its properties ({}.<Property>)", Setting.Path, Setting.Path));
   if (property->IsReadOnly())

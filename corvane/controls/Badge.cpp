@@ -185,7 +185,9 @@ void TCorvaneBadge::Notification(TComponent* AComponent, TOperation Operation) {
   if (AComponent == FOriginalParent) FOriginalParent = nullptr;
   if (AComponent != FTargetControl) return;
   FTargetControl = nullptr;
-  if (FFloatingMode) SetFloatingMode(false);
+  if (FFloatingMode) SetFloatingMode(false); // back to the original parent, if there is one
+  // Without one the badge still leaves: the dying target would take its children along.
+  if (Parent() == AComponent) SetParent(nullptr);
 }
 
 // ---- Painting ----

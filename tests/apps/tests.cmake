@@ -1,6 +1,7 @@
 # The host program, run on fixtures (tests/fixtures/apps). Built only with the program.
 if(CORVANE_BUILD_APPS)
   corvane_add_test_suite(apps
+    apps/AdjustmentsTest.cpp
     apps/LintTest.cpp
     apps/ProgramRunner.cpp
     apps/ProgramTest.cpp

@@ -267,9 +267,10 @@ TEST_F(ModelValidControls, OrderedByIndexWithoutHiddenOrFloatingChildren) {
   SetControlLayoutIndex(b, 0);
   SetControlLayoutIndex(c, 1);
   hidden->SetVisible(false);
+  // At run time a target takes the badge in as its child; put it back in the container.
   auto* badge = new TCorvaneBadge(Owner.get());
-  badge->SetParent(Layout);
   badge->SetTargetControl(a);
+  badge->SetParent(Layout);
   Layout->InvalidateControlsCache();
   EXPECT_EQ(Layout->ValidControls(), (std::vector<TControl*>{b, c, a}));
 }

@@ -4,3 +4,4 @@ corvane_set_warnings(grid_relayout)
 target_link_libraries(grid_relayout PRIVATE corvane::corvane)
 
 corvane_add_benchmark(bench_layout layout/LayoutBenchmarks.cpp layout/RelayoutWorkload.cpp)
+corvane_add_benchmark(bench_layout_events layout/LayoutEventsBenchmark.cpp)

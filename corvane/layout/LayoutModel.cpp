@@ -386,6 +386,9 @@ void TCorvaneLayout::HandleChildCSSChange(TObject* Sender) {
 void TCorvaneLayout::ApplyMaxWidth() {
   if (FMaxWidth > 0 && Width() > FMaxWidth) SetWidth(FMaxWidth);
   const TControl* parent = ParentControl();
+  // A container in another container's grid sits in the cell the grid gave it; centring it
+  // in the whole parent would move it over its neighbours.
+  if (ClassCast<TCorvaneLayout>(parent) != nullptr) return;
   if (parent != nullptr && parent->Width() > Width()) Position().SetX((parent->Width() - Width()) / 2);
 }
 

@@ -9,7 +9,7 @@ void AddFormAtSizeOptions(CLI::App& Command, TFormAtSizeOptions& Options) {
   Command.add_option("--width", Options.Width, "Width of the form's window in pixels")
       ->required()
       ->check(CLI::Range(1, 16384));
-  Command.add_option("--height", Options.Height, "Height in pixels (default: the form's own)")
+  Command.add_option("--height", Options.Height, "Height in pixels (default: the form's own, grown to show content that reaches lower)")
       ->check(CLI::Range(1, 16384));
   Command.add_flag("--design", Options.Design, "Load the form as on a designer's surface");
   AddPropertySettingOption(Command, Options.Adjustments);

@@ -3,12 +3,15 @@
 #include "HostErrors.h"
 #include "LayoutFacts.h"
 
+#include <corvane/platform/Control.h>
 #include <corvane/platform/FormError.h>
 #include <corvane/platform/FormReader.h>
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -24,6 +27,17 @@ namespace {
 constexpr TMilliseconds SettleMinimum = 600;
 constexpr TMilliseconds SettleLimit = 5000;
 constexpr TMilliseconds SettleStep = 100;
+
+// The lowest bottom edge (margin included) of the form's own children.
+float ContentBottom(const TForm& Form) {
+  float bottom = 0;
+  for (TFmxObject* object : Form.Children()) {
+    const TControl* control = corvane::AsControl(object);
+    if (control == nullptr || !control->Visible()) continue;
+    bottom = std::max(bottom, control->Position().Y() + control->Height() + control->Margins().Bottom());
+  }
+  return bottom;
+}
 
 } // namespace
 
@@ -69,6 +83,17 @@ TFormSession::~TFormSession() = default;
 
 void TFormSession::Settle(int Width, int Height) {
   form_->SetSize(Width, Height > 0 ? Height : form_->Height());
+  RunTimersUntilSettled();
+  if (Height > 0) return;
+  // A page that grows with its content (a top-aligned container with AutoHeight, say) may
+  // reach below the form's own height at narrow widths; the form grows to show all of it.
+  const float bottom = std::ceil(ContentBottom(*form_));
+  if (bottom <= form_->Height()) return;
+  form_->SetSize(Width, bottom);
+  RunTimersUntilSettled();
+}
+
+void TFormSession::RunTimersUntilSettled() {
   for (TMilliseconds waited = SettleStep; waited <= SettleLimit; waited += SettleStep) {
     clock_->Advance(SettleStep);
     if (waited >= SettleMinimum && !IsLayoutOwed(*form_)) return;

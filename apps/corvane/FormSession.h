@@ -36,11 +36,14 @@ public:
 
   [[nodiscard]] TForm& Form() const { return *form_; }
   [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
-  // Gives the form this size (a height of 0 keeps the form's own) and runs its timers until
-  // no layout container owes a pass.
+  // Gives the form this size and runs its timers until no layout container owes a pass. A
+  // height of 0 keeps the form's own, grown to the bottom of its content when that reaches
+  // lower.
   void Settle(int Width, int Height = 0);
 
 private:
+  void RunTimersUntilSettled();
+
   std::filesystem::path path_;
   // Declared before the form: the form's timers unregister before the clock goes back.
   testing::TScopedVirtualClock clock_;

@@ -27,23 +27,29 @@ std::pair<std::uint32_t, std::uint32_t> PngSize(const std::string& Path) {
 
 TEST(RenderCommand, WritesAPictureOfTheGivenSize) {
   struct TCase {
+    std::string Form;
     std::vector<std::string> Size;
     std::uint32_t Width;
     std::uint32_t Height;
   };
   const TCase cases[] = {
-      {{"--width", "500", "--height", "300"}, 500, 300},
-      {{"--width", "1024"}, 1024, 400}, // the form's own height
-      {{"--width", "300", "--height", "200", "--scale", "2"}, 600, 400},
+      {"grid.fmx", {"--width", "500", "--height", "300"}, 500, 300},
+      {"grid.fmx", {"--width", "1024"}, 1024, 400}, // the form's own height
+      {"grid.fmx", {"--width", "300", "--height", "200", "--scale", "2"}, 600, 400},
+      // A page that grows with its content: side by side it fits the form's 300 pixels;
+      // stacked (200 + 8 + 200) the picture grows to show all of it, unless a height is given.
+      {"tall.fmx", {"--width", "800"}, 800, 300},
+      {"tall.fmx", {"--width", "400"}, 400, 408},
+      {"tall.fmx", {"--width", "400", "--height", "300"}, 400, 300},
   };
   TScratchDirectory scratch;
   for (const TCase& c : cases) {
-    std::vector<std::string> arguments{"render", Fixture("grid.fmx"), "-o", scratch.File("grid.png")};
+    std::vector<std::string> arguments{"render", Fixture(c.Form), "-o", scratch.File("picture.png")};
     arguments.insert(arguments.end(), c.Size.begin(), c.Size.end());
     const TProgramResult result = RunCorvane(arguments);
-    SCOPED_TRACE(testing::PrintToString(c.Size) + " " + result.Err);
+    SCOPED_TRACE(c.Form + " " + testing::PrintToString(c.Size) + " " + result.Err);
     EXPECT_EQ(result.Status, 0);
-    EXPECT_EQ(PngSize(scratch.File("grid.png")), std::make_pair(c.Width, c.Height));
+    EXPECT_EQ(PngSize(scratch.File("picture.png")), std::make_pair(c.Width, c.Height));
   }
 }
 

@@ -1,5 +1,5 @@
 // A window being resized across every breakpoint: the showcase form (examples/showcase.fmx,
-// two nested layout containers, sixteen children) gets a new width, and the application
+// a page of layout containers nested two deep) gets a new width, and the application
 // then runs what that sets off until the layout is idle: the resize and realign events, the
 // passes they ask for, and the containers' timers on the application clock (a virtual one,
 // advanced by one timer period at a time until no container owes a pass).

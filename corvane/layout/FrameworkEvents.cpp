@@ -102,6 +102,7 @@ void TCorvaneLayout::Loaded() {
   FillMissingLayoutIndices();
   RemoveLayoutIndexGaps();
   SetSequentialTabOrder();
+  const TRectF paddingBefore = Padding().Rect();
   try {
     if (!designing) ApplyClassesOfChildren();
     RunGridPass();
@@ -109,6 +110,10 @@ void TCorvaneLayout::Loaded() {
     // The container stays usable; the next event lays it out again.
   }
   ApplyOwnPaddingClasses();
+  // The pass above ran before the container's own padding classes took effect (the realign
+  // that ends it applies them); when they changed the padding, the children would keep a
+  // geometry that ignores it until the next resize.
+  if (!(Padding().Rect() == paddingBefore) && !IsDestroying()) RunGridPassQuietly();
   if (auto* outer = ClassCast<TCorvaneLayout>(Parent())) outer->ApplyCorvaneToControl(this);
   SubscribeToVirtualKeyboard();
   if (!designing && ImposesDefaultHeight() && !IsDestroying()) {

@@ -1,5 +1,5 @@
 // Reading a form and writing it back gives text that reads back to the same tree, for
-// every example form and every fixture; writing is stable after the first round.
+// every example form and every fixture, and writing that again gives the same text.
 
 #include "FormTestSupport.h"
 
@@ -42,18 +42,13 @@ TEST_F(RoundTrip, EveryFixture) {
   }
 }
 
-// A layout runs its first pass in Loaded before it applies its own padding classes, so the
-// geometry it leaves behind depends on whether the file stored the padding. The check
-// therefore starts from the tree that one write and read produced: from there on, writing
-// and reading must change nothing.
 TEST_F(RoundTrip, EveryExampleForm) {
   const auto forms = FormsIn(std::filesystem::path(CORVANE_SOURCE_DIR) / "examples");
   ASSERT_FALSE(forms.empty()) << "no example forms under examples/";
   for (const auto& path : forms) {
     SCOPED_TRACE(path.string());
-    const std::unique_ptr<TComponent> first = ReadFormFile(path);
-    const std::unique_ptr<TComponent> settled = ReadForm(WriteForm(*first), path.filename().string() + " (settled)");
-    ExpectSameTreeAfterWriting(*settled, path.filename().string());
+    const std::unique_ptr<TComponent> original = ReadFormFile(path);
+    ExpectSameTreeAfterWriting(*original, path.filename().string());
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <corvane/platform/Canvas.h>
 #include <corvane/platform/Properties.h>
-#include <corvane/platform/TextInput.h>
 
 #include <algorithm>
 
@@ -10,30 +9,22 @@ namespace corvane {
 
 const TClassInfo& TEdit::StaticClassInfo() {
   static const TClassInfo info = [] {
-    TClassInfoBuilder<TEdit> builder("TEdit", &TControl::StaticClassInfo());
+    TClassInfoBuilder<TEdit> builder("TEdit", &TCustomTextInput::StaticClassInfo());
     builder.Creatable()
-        .Property("Text", &TEdit::Text, &TEdit::SetText, std::string())
         .Property("TextPrompt", &TEdit::TextPrompt, &TEdit::SetTextPrompt, std::string())
-        .Property("ReadOnly", &TEdit::ReadOnly, &TEdit::SetReadOnly, false)
-        .SubObject("TextSettings", &TEdit::TextSettings);
+        .Property<bool>("ReadOnly", &TEdit::ReadOnly, &TEdit::SetReadOnly, false)
+        .SubObject<TTextSettings>("TextSettings", &TEdit::TextSettings);
     return builder.Build();
   }();
   return info;
 }
 
-TEdit::TEdit(TComponent* AOwner) : TControl(AOwner) {
-  text_settings_.SetOnChanged(TNotifyEvent(this, &TEdit::SettingsChanged));
-  SetCanFocus(true);
-  SetBounds(0, 0, 100, 22);
-}
+TEdit::TEdit(TComponent* AOwner) : TCustomTextInput(AOwner, TLineMode::SingleLine, {}) { SetBounds(0, 0, 100, 22); }
 
 void TEdit::SetText(const std::string& Value) {
   std::string line = Value;
   std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
-  if (text_ == line) return;
-  text_ = std::move(line);
-  on_change_(this);
-  Repaint();
+  TCustomTextInput::SetText(line);
 }
 
 void TEdit::SetTextPrompt(const std::string& Value) {
@@ -42,22 +33,12 @@ void TEdit::SetTextPrompt(const std::string& Value) {
   Repaint();
 }
 
-void TEdit::KeyDown(std::uint16_t& Key, char32_t& KeyChar, TShiftState Shift) {
-  TControl::KeyDown(Key, KeyChar, Shift);
-  if (read_only_ || !Enabled()) return;
-  std::string edited = text_;
-  if (!ApplyTextKey(edited, Key, KeyChar, TLineMode::SingleLine)) return;
-  SetText(edited);
-  Key = 0;
-  KeyChar = 0;
-}
-
 void TEdit::Paint(TCanvas& Canvas) {
-  const TRectF textRect = PaintInputBox(Canvas, *this);
-  if (text_.empty())
-    text_settings_.FillText(Canvas, textRect, text_prompt_, GrayTextColor);
+  const TRectF textRect = PaintInputBox(Canvas);
+  if (Text().empty())
+    TextSettings().FillText(Canvas, textRect, text_prompt_, GrayTextColor);
   else
-    text_settings_.FillText(Canvas, textRect, text_, Enabled() ? 0 : GrayTextColor);
+    TextSettings().FillText(Canvas, textRect, Text(), TextColor());
 }
 
 } // namespace corvane

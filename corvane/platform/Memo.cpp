@@ -2,17 +2,15 @@
 
 #include <corvane/platform/Canvas.h>
 #include <corvane/platform/Properties.h>
-#include <corvane/platform/TextInput.h>
 
 namespace corvane {
 
 const TClassInfo& TMemo::StaticClassInfo() {
   static const TClassInfo info = [] {
-    TClassInfoBuilder<TMemo> builder("TMemo", &TControl::StaticClassInfo());
+    TClassInfoBuilder<TMemo> builder("TMemo", &TCustomTextInput::StaticClassInfo());
     builder.Creatable()
-        .Property("Text", &TMemo::Text, &TMemo::SetText, std::string())
-        .Property("ReadOnly", &TMemo::ReadOnly, &TMemo::SetReadOnly, false)
-        .SubObject("TextSettings", &TMemo::TextSettings)
+        .Property<bool>("ReadOnly", &TMemo::ReadOnly, &TMemo::SetReadOnly, false)
+        .SubObject<TTextSettings>("TextSettings", &TMemo::TextSettings)
         .PropertyNoDefault("WordWrap", &TMemo::WordWrap, &TMemo::SetWordWrap)
         .NeverStored();
     return builder.Build();
@@ -20,33 +18,26 @@ const TClassInfo& TMemo::StaticClassInfo() {
   return info;
 }
 
-TMemo::TMemo(TComponent* AOwner) : TControl(AOwner) {
-  text_settings_.SetOnChanged(TNotifyEvent(this, &TMemo::SettingsChanged));
-  SetCanFocus(true);
+TMemo::TMemo(TComponent* AOwner)
+    : TCustomTextInput(AOwner, TLineMode::MultiLine, {.VertAlign = TTextAlign::Leading}) {
   SetBounds(0, 0, 200, 100);
 }
 
-void TMemo::SetText(const std::string& Value) {
-  if (text_ == Value) return;
-  text_ = Value;
-  on_change_(this);
-  Repaint();
-}
-
 std::vector<std::string> TMemo::Lines() const {
+  const std::string& text = Text();
   std::vector<std::string> lines;
   std::string line;
-  for (std::size_t i = 0; i < text_.size(); ++i) {
-    const char c = text_[i];
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
     if (c != '\r' && c != '\n') {
       line += c;
       continue;
     }
-    if (c == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n') ++i;
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
     lines.push_back(std::move(line));
     line.clear();
   }
-  if (!text_.empty()) lines.push_back(std::move(line));
+  if (!text.empty()) lines.push_back(std::move(line));
   return lines;
 }
 
@@ -59,21 +50,11 @@ void TMemo::SetLines(const std::vector<std::string>& Value) {
   SetText(joined);
 }
 
-void TMemo::KeyDown(std::uint16_t& Key, char32_t& KeyChar, TShiftState Shift) {
-  TControl::KeyDown(Key, KeyChar, Shift);
-  if (read_only_ || !Enabled()) return;
-  std::string edited = text_;
-  if (!ApplyTextKey(edited, Key, KeyChar, TLineMode::MultiLine)) return;
-  SetText(edited);
-  Key = 0;
-  KeyChar = 0;
-}
-
 void TMemo::Paint(TCanvas& Canvas) {
-  const TRectF textRect = PaintInputBox(Canvas, *this);
+  const TRectF textRect = PaintInputBox(Canvas);
   TCanvasStateSaver saver(Canvas);
   Canvas.IntersectClipRect(LocalRect());
-  text_settings_.FillText(Canvas, textRect, text_, Enabled() ? 0 : GrayTextColor);
+  TextSettings().FillText(Canvas, textRect, Text(), TextColor());
 }
 
 } // namespace corvane

@@ -29,39 +29,24 @@ TClassInfoBuilder<C>& AddFamilyProperties(TClassInfoBuilder<C>& Builder) {
       .Property("LayoutIndex", static_cast<int (C::*)() const>(&C::LayoutIndex), &C::SetLayoutIndex, -1);
 }
 
-template <class C, class Base>
-TClassInfo FamilyClassInfo(std::string_view Name) {
-  TClassInfoBuilder<C> builder(Name, &Base::StaticClassInfo());
-  builder.Creatable();
-  return AddFamilyProperties(builder).Build();
+// The table of a family class that adds nothing of its own; built once per class.
+template <class C>
+const TClassInfo& FamilyClassInfo(std::string_view Name) {
+  static const TClassInfo info = [Name] {
+    TClassInfoBuilder<C> builder(Name, &C::TFamilyBase::StaticClassInfo());
+    builder.Creatable();
+    return AddFamilyProperties(builder).Build();
+  }();
+  return info;
 }
 
 } // namespace
 
-const TClassInfo& TCorvaneButton::StaticClassInfo() {
-  static const TClassInfo info = FamilyClassInfo<TCorvaneButton, TButton>("TCorvaneButton");
-  return info;
-}
-
-const TClassInfo& TCorvaneEdit::StaticClassInfo() {
-  static const TClassInfo info = FamilyClassInfo<TCorvaneEdit, TEdit>("TCorvaneEdit");
-  return info;
-}
-
-const TClassInfo& TCorvaneMemo::StaticClassInfo() {
-  static const TClassInfo info = FamilyClassInfo<TCorvaneMemo, TMemo>("TCorvaneMemo");
-  return info;
-}
-
-const TClassInfo& TCorvaneRectangle::StaticClassInfo() {
-  static const TClassInfo info = FamilyClassInfo<TCorvaneRectangle, TRectangle>("TCorvaneRectangle");
-  return info;
-}
-
-const TClassInfo& TCorvanePanel::StaticClassInfo() {
-  static const TClassInfo info = FamilyClassInfo<TCorvanePanel, TPanel>("TCorvanePanel");
-  return info;
-}
+const TClassInfo& TCorvaneButton::StaticClassInfo() { return FamilyClassInfo<TCorvaneButton>("TCorvaneButton"); }
+const TClassInfo& TCorvaneEdit::StaticClassInfo() { return FamilyClassInfo<TCorvaneEdit>("TCorvaneEdit"); }
+const TClassInfo& TCorvaneMemo::StaticClassInfo() { return FamilyClassInfo<TCorvaneMemo>("TCorvaneMemo"); }
+const TClassInfo& TCorvaneRectangle::StaticClassInfo() { return FamilyClassInfo<TCorvaneRectangle>("TCorvaneRectangle"); }
+const TClassInfo& TCorvanePanel::StaticClassInfo() { return FamilyClassInfo<TCorvanePanel>("TCorvanePanel"); }
 
 const TClassInfo& TCorvaneLabel::StaticClassInfo() {
   static const TClassInfo info = [] {
@@ -73,22 +58,9 @@ const TClassInfo& TCorvaneLabel::StaticClassInfo() {
   return info;
 }
 
-TCorvaneButton::TCorvaneButton(TComponent* AOwner) : TCorvaneFamilyMember(AOwner, 38) {}
-TCorvaneButton::~TCorvaneButton() { BeforeDestruction(); }
-
-TCorvaneEdit::TCorvaneEdit(TComponent* AOwner) : TCorvaneFamilyMember(AOwner, 38) {}
-TCorvaneEdit::~TCorvaneEdit() { BeforeDestruction(); }
-
-TCorvaneMemo::TCorvaneMemo(TComponent* AOwner) : TCorvaneFamilyMember(AOwner, 80) {}
-TCorvaneMemo::~TCorvaneMemo() { BeforeDestruction(); }
-
-TCorvaneRectangle::TCorvaneRectangle(TComponent* AOwner) : TCorvaneFamilyMember(AOwner, 50) {}
-TCorvaneRectangle::~TCorvaneRectangle() { BeforeDestruction(); }
-
-TCorvanePanel::TCorvanePanel(TComponent* AOwner) : TCorvaneFamilyMember(AOwner, 100) {
+TCorvanePanel::TCorvanePanel(TComponent* AOwner) : TCorvaneFamilyMember(AOwner) {
   FCorvaneCSS->SetOnChange(TNotifyEvent(this, &TCorvanePanel::CSSChanged));
 }
-TCorvanePanel::~TCorvanePanel() { BeforeDestruction(); }
 
 void TCorvanePanel::CSSChanged(TObject* /*Sender*/) { RedrawParentLayout(*this); }
 

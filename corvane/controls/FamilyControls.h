@@ -32,12 +32,14 @@ void RedrawParentLayout(const TControl& Control);
 int FamilyLayoutIndex(const TControl& Control);
 void SetFamilyLayoutIndex(TControl& Control, int Value);
 
-// The part every family control shares, on top of one framework control.
-template <class TBase>
+// The part every family control shares, on top of one framework control. InitialHeight is
+// the default height, in whole units, that the control starts with (its DefaultHeight property).
+template <class TBase, int InitialHeight>
 class TCorvaneFamilyMember : public TBase {
 public:
-  TCorvaneFamilyMember(TComponent* AOwner, float DefaultHeight)
-      : TBase(AOwner), FCorvaneCSS(std::make_unique<TCorvaneCSS>(this)), FDefaultHeight(DefaultHeight) {}
+  using TFamilyBase = TBase;
+
+  explicit TCorvaneFamilyMember(TComponent* AOwner) : TBase(AOwner), FCorvaneCSS(std::make_unique<TCorvaneCSS>(this)) {}
 
   TCorvaneCSS& CorvaneCSS() { return *FCorvaneCSS; }
   [[nodiscard]] const TCorvaneCSS& CorvaneCSS() const { return *FCorvaneCSS; }
@@ -64,43 +66,46 @@ protected:
   virtual void AfterResized() { RedrawParentLayout(*this); }
 
   std::unique_ptr<TCorvaneCSS> FCorvaneCSS;
-  float FDefaultHeight;
+  float FDefaultHeight = static_cast<float>(InitialHeight);
 };
 
-class TCorvaneButton : public TCorvaneFamilyMember<TButton> {
+// Each family class calls BeforeDestruction in its own destructor, so that its parent
+// layout is told of the removal while the control is still of its full class.
+
+class TCorvaneButton : public TCorvaneFamilyMember<TButton, 38> {
   CORVANE_CLASS(TCorvaneButton)
 public:
-  explicit TCorvaneButton(TComponent* AOwner);
-  ~TCorvaneButton() override;
+  using TCorvaneFamilyMember::TCorvaneFamilyMember;
+  ~TCorvaneButton() override { BeforeDestruction(); }
 };
 
-class TCorvaneEdit : public TCorvaneFamilyMember<TEdit> {
+class TCorvaneEdit : public TCorvaneFamilyMember<TEdit, 38> {
   CORVANE_CLASS(TCorvaneEdit)
 public:
-  explicit TCorvaneEdit(TComponent* AOwner);
-  ~TCorvaneEdit() override;
+  using TCorvaneFamilyMember::TCorvaneFamilyMember;
+  ~TCorvaneEdit() override { BeforeDestruction(); }
 };
 
-class TCorvaneMemo : public TCorvaneFamilyMember<TMemo> {
+class TCorvaneMemo : public TCorvaneFamilyMember<TMemo, 80> {
   CORVANE_CLASS(TCorvaneMemo)
 public:
-  explicit TCorvaneMemo(TComponent* AOwner);
-  ~TCorvaneMemo() override;
+  using TCorvaneFamilyMember::TCorvaneFamilyMember;
+  ~TCorvaneMemo() override { BeforeDestruction(); }
 };
 
-class TCorvaneRectangle : public TCorvaneFamilyMember<TRectangle> {
+class TCorvaneRectangle : public TCorvaneFamilyMember<TRectangle, 50> {
   CORVANE_CLASS(TCorvaneRectangle)
 public:
-  explicit TCorvaneRectangle(TComponent* AOwner);
-  ~TCorvaneRectangle() override;
+  using TCorvaneFamilyMember::TCorvaneFamilyMember;
+  ~TCorvaneRectangle() override { BeforeDestruction(); }
 };
 
 // A panel's class change asks its parent layout to repaint.
-class TCorvanePanel : public TCorvaneFamilyMember<TPanel> {
+class TCorvanePanel : public TCorvaneFamilyMember<TPanel, 100> {
   CORVANE_CLASS(TCorvanePanel)
 public:
   explicit TCorvanePanel(TComponent* AOwner);
-  ~TCorvanePanel() override;
+  ~TCorvanePanel() override { BeforeDestruction(); }
 
 private:
   void CSSChanged(TObject* Sender);
@@ -108,7 +113,7 @@ private:
 
 // A label that wraps and grows with its text when its classes say "text-wrap" (or AutoWrap
 // is on) and no layout decides its height.
-class TCorvaneLabel : public TCorvaneFamilyMember<TLabel> {
+class TCorvaneLabel : public TCorvaneFamilyMember<TLabel, 24> {
   CORVANE_CLASS(TCorvaneLabel)
 public:
   explicit TCorvaneLabel(TComponent* AOwner);

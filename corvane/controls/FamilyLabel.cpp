@@ -18,7 +18,7 @@
 
 namespace corvane {
 
-TCorvaneLabel::TCorvaneLabel(TComponent* AOwner) : TCorvaneFamilyMember(AOwner, 24) {
+TCorvaneLabel::TCorvaneLabel(TComponent* AOwner) : TCorvaneFamilyMember(AOwner) {
   FCorvaneCSS->SetOnChange(TNotifyEvent(this, &TCorvaneLabel::CSSChanged));
 }
 

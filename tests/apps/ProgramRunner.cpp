@@ -53,6 +53,10 @@ TProgramResult RunCorvane(const std::vector<std::string>& Arguments) {
 bool HasXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1 && command -v Xvfb >/dev/null 2>&1") == 0; }
 
 TProgramResult RunCorvaneUnderXvfb(const std::vector<std::string>& Arguments) {
+  // A virtual display comes without a session bus. SDL asks for one when it starts, and
+  // libdbus would then fork to launch a bus daemon, which can hang the window's creation in
+  // an instrumented build; an address it cannot use makes SDL go on without the bus.
+  if (std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
   std::vector<std::string> command{"xvfb-run", "-a", "-s", "-screen 0 1600x1200x24", CORVANE_PROGRAM};
   command.insert(command.end(), Arguments.begin(), Arguments.end());
   return Spawn(command);

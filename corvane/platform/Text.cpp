@@ -31,6 +31,24 @@ std::string_view TrimView(std::string_view text) {
 
 std::string Trim(std::string_view text) { return std::string(TrimView(text)); }
 
+void AppendUtf8(std::string& Text, char32_t c) {
+  if (c < 0x80) {
+    Text += static_cast<char>(c);
+  } else if (c < 0x800) {
+    Text += static_cast<char>(0xC0 | (c >> 6));
+    Text += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    Text += static_cast<char>(0xE0 | (c >> 12));
+    Text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    Text += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    Text += static_cast<char>(0xF0 | (c >> 18));
+    Text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    Text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    Text += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
 std::size_t Utf16Length(std::string_view utf8) {
   std::size_t units = 0;
   for (unsigned char c : utf8) {

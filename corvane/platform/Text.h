@@ -18,6 +18,8 @@ bool SameTextAscii(std::string_view a, std::string_view b);
 // Removes blanks and control characters (code points <= ' ') at both ends.
 std::string_view TrimView(std::string_view text);
 std::string Trim(std::string_view text);
+// Appends the UTF-8 bytes of one code point (the caller passes valid code points).
+void AppendUtf8(std::string& Text, char32_t c);
 // The number of UTF-16 code units of a UTF-8 string.
 std::size_t Utf16Length(std::string_view utf8);
 

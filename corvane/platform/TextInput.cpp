@@ -3,30 +3,13 @@
 #include <corvane/platform/Canvas.h>
 #include <corvane/platform/Input.h>
 #include <corvane/platform/Properties.h>
+#include <corvane/platform/Text.h>
 
 namespace corvane {
 
 namespace {
 
 constexpr float TextInset = 4;
-
-void AppendUtf8(std::string& Text, char32_t c) {
-  if (c < 0x80) {
-    Text += static_cast<char>(c);
-  } else if (c < 0x800) {
-    Text += static_cast<char>(0xC0 | (c >> 6));
-    Text += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    Text += static_cast<char>(0xE0 | (c >> 12));
-    Text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    Text += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    Text += static_cast<char>(0xF0 | (c >> 18));
-    Text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    Text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    Text += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 // Removes the last UTF-8 character (and a CR before a removed LF).
 bool RemoveLastCharacter(std::string& Text) {

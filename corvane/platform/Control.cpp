@@ -118,8 +118,11 @@ void TControl::SetBounds(float X, float Y, float AWidth, float AHeight) {
 
 void TControl::SizeChanged() {
   if (IsDestroying()) return;
+  realign_settled_ = false;
   Resize();
-  Realign();
+  // A resize handler whose last step was a complete realign leaves this one nothing to do;
+  // a container that relays its children out on every realign would do it twice.
+  if (!realign_settled_) Realign();
   on_resized_(this);
 }
 
@@ -149,6 +152,7 @@ void TControl::RequestParentRealign() {
 
 void TControl::Realign() {
   if (IsDestroying()) return;
+  realign_settled_ = false;
   if (IsLoading() || update_count_ > 0 || realigning_) {
     realign_owed_ = true;
     return;
@@ -156,13 +160,16 @@ void TControl::Realign() {
   realigning_ = true;
   // Realigning may ask for another realign (a docked child that resizes itself); run until
   // nothing is owed, with a bound so that two controls fighting cannot loop forever.
-  for (int round = 0; round < 8; ++round) {
+  bool settled = false;
+  for (int round = 0; round < 8 && !settled; ++round) {
     realign_owed_ = false;
     DoRealign();
-    if (!realign_owed_ || IsDestroying()) break;
+    if (IsDestroying()) break;
+    settled = !realign_owed_;
   }
   realign_owed_ = false;
   realigning_ = false;
+  realign_settled_ = settled;
 }
 
 void TControl::DoRealign() {

@@ -299,6 +299,9 @@ private:
   bool is_pressed_ = false;
   bool realigning_ = false;
   bool realign_owed_ = false;
+  // A realign ran to completion and none was asked for since: another one now would find
+  // everything in place.
+  bool realign_settled_ = false;
   // The size at the last realign, from which anchored children move.
   TSizeF aligned_size_;
   std::uint64_t repaint_count_ = 0;

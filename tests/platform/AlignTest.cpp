@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace corvane {
@@ -110,6 +111,60 @@ TEST(Docking, ParentResizeRealignsAndBeginUpdateCoalesces) {
   parent.EndUpdate();
   EXPECT_EQ(resizes, 1);
   EXPECT_EQ(client->BoundsRect(), (TRectF{10, 0, 300, 100}));
+}
+
+// A control that counts its realigns; its resize handler may realign, and may then change
+// a docked child, which asks for a realign of its own.
+class TCountingParent : public TControl {
+public:
+  using TControl::TControl;
+  int Realigns = 0;
+  std::function<void()> OnOwnResize;
+
+protected:
+  void DoRealign() override {
+    ++Realigns;
+    TControl::DoRealign();
+  }
+  void Resize() override {
+    TControl::Resize();
+    if (OnOwnResize) OnOwnResize();
+  }
+};
+
+TEST(Docking, ResizeRealignsOnceUnlessSomethingChangedAfterTheHandlersRealign) {
+  struct TCase {
+    const char* Name;
+    bool HandlerRealigns;
+    bool HandlerHoldsRealigns;           // the handler realigns inside BeginUpdate/EndUpdate
+    bool HandlerRealignsThenDocksAChild; // a realign asked for after the handler's own
+    int Expected;
+  };
+  const TCase cases[] = {
+      {"no realign in the handler", false, false, false, 1},
+      {"the handler realigns last", true, false, false, 1},
+      {"the handler holds its realign until its EndUpdate", true, true, false, 1},
+      {"a child docks after the handler realigns", true, false, true, 3},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TCountingParent parent(nullptr);
+    parent.SetBounds(0, 0, 100, 100);
+    auto* child = new TControl(&parent);
+    child->SetBounds(0, 50, 10, 30);
+    child->SetParent(&parent);
+    parent.OnOwnResize = [&] {
+      if (c.HandlerHoldsRealigns) parent.BeginUpdate();
+      if (c.HandlerRealigns) parent.Realign();
+      if (c.HandlerHoldsRealigns) parent.EndUpdate();
+      if (c.HandlerRealignsThenDocksAChild) child->SetAlign(A::Top);
+    };
+    parent.Realigns = 0;
+    parent.SetWidth(200);
+    EXPECT_EQ(parent.Realigns, c.Expected);
+    // The docked child sees the new width whichever realign placed it.
+    if (c.HandlerRealignsThenDocksAChild) EXPECT_EQ(child->BoundsRect(), (TRectF{0, 0, 200, 30}));
+  }
 }
 
 struct TAnchorCase {

@@ -20,6 +20,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <numeric>
 
@@ -71,11 +72,23 @@ void PaintPanel(TCanvas& Canvas, TForm& Form, float Left, float Top) {
   PaintForm(Canvas, Form);
 }
 
+// The form loaded, adjusted and laid out at one width; without a given height it grows to
+// its content.
+std::unique_ptr<TFormSession> OpenAtWidth(const TSheetOptions& Options, TFormMode Mode, int Width) {
+  auto session = std::make_unique<TFormSession>(Options.Form, Mode);
+  ApplyFormAdjustments(session->Form(), Options.Adjustments);
+  session->Settle(Width, Options.Height);
+  return session;
+}
+
 int RunSheet(const TSheetOptions& Options) {
   const TFormMode mode = ChosenFormMode(Options.Design, Options.Adjustments);
   const std::vector<int> widths = Options.Widths.empty() ? DefaultWidths() : Options.Widths;
-  // The panel height: the form's own unless given.
-  const int height = Options.Height > 0 ? Options.Height : TFormSession(Options.Form, mode).Form().Height();
+  // The sheet is as tall as its tallest panel; each panel is laid out once to find out (one
+  // form at a time: each session runs on its own clock) and again to be painted.
+  int height = 0;
+  for (const int width : widths)
+    height = std::max(height, static_cast<int>(std::ceil(OpenAtWidth(Options, mode, width)->Form().Height())));
   const int total = std::accumulate(widths.begin(), widths.end(), 0) +
                     SheetMargin * static_cast<int>(widths.size() + 1);
   try {
@@ -85,9 +98,8 @@ int RunSheet(const TSheetOptions& Options) {
     canvas.BeginScene();
     float left = SheetMargin;
     for (const int width : widths) {
-      TFormSession session(Options.Form, mode);
-      ApplyFormAdjustments(session.Form(), Options.Adjustments);
-      session.Settle(width, height);
+      const std::unique_ptr<TFormSession> opened = OpenAtWidth(Options, mode, width);
+      TFormSession& session = *opened;
       PaintLabel(canvas, TRectF::FromSize(left, SheetMargin, static_cast<float>(width), LabelHeight), width);
       PaintPanel(canvas, session.Form(), left, SheetMargin + LabelHeight);
       left += static_cast<float>(width + SheetMargin);
@@ -109,7 +121,7 @@ void AddSheetCommand(CLI::App& App, TCommandRun& Run) {
   command->add_option("--widths", options->Widths, "Widths in pixels (default: one per breakpoint)")
       ->delimiter(',')
       ->check(CLI::Range(1, 4096));
-  command->add_option("--height", options->Height, "Height of every panel (default: the form's own)")
+  command->add_option("--height", options->Height, "Height of every panel (default: the form's own, grown to show content that reaches lower)")
       ->check(CLI::Range(1, 8192));
   command->add_flag("--design", options->Design, "Load the form as on a designer's surface");
   AddShowIndicesOption(*command, options->Adjustments);

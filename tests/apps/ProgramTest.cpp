@@ -62,6 +62,15 @@ TEST(SheetCommand, PutsOnePanelPerWidthSideBySide) {
   EXPECT_EQ(PngSize(scratch.File("s.png")), std::make_pair(400u + 800u + 3 * 24u, 300u + 32u + 2 * 24u));
 }
 
+TEST(SheetCommand, IsAsTallAsItsTallestPanel) {
+  // tall.fmx stacks its two 200 px blocks at 400 (408 px) and fits its own 300 at 800.
+  TScratchDirectory scratch;
+  const TProgramResult result =
+      RunCorvane({"sheet", Fixture("tall.fmx"), "--widths", "400,800", "-o", scratch.File("s.png")});
+  ASSERT_EQ(result.Status, 0) << result.Err;
+  EXPECT_EQ(PngSize(scratch.File("s.png")), std::make_pair(400u + 800u + 3 * 24u, 408u + 32u + 2 * 24u));
+}
+
 TEST(DumpCommand, JsonMatchesTheStoredGeometry) {
   for (const char* width : {"500", "800", "1100"}) {
     const std::string golden = Fixture(std::string("grid-") + width + ".json");

@@ -4,10 +4,10 @@
 // width preview.
 
 #include <corvane/layout/Layout.h>
-#include <corvane/platform/ClassCast.h>
 
 #include <corvane/controls/Badge.h>
 #include <corvane/platform/Application.h>
+#include <corvane/platform/ClassCast.h>
 #include <corvane/platform/Exception.h>
 #include <corvane/platform/Form.h>
 

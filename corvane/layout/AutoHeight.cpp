@@ -4,9 +4,9 @@
 // Moving content out of the way of the on-screen keyboard lives in VirtualKeyboard.cpp.
 
 #include <corvane/layout/Layout.h>
-#include <corvane/platform/ClassCast.h>
 
 #include <corvane/layout/FlagRestore.h>
+#include <corvane/platform/ClassCast.h>
 #include <corvane/platform/Properties.h>
 
 #include <algorithm>

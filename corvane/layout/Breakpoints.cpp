@@ -3,19 +3,17 @@
 // synchronisation of every record's design-mode breakpoint with the container's width.
 
 #include <corvane/layout/Layout.h>
-#include <corvane/platform/ClassCast.h>
 
 #include <corvane/layout/BreakpointNames.h>
 #include <corvane/layout/ParsedClasses.h>
 
+#include <corvane/platform/ClassCast.h>
 #include <corvane/platform/Control.h>
 #include <corvane/platform/Text.h>
 #include <corvane/types/CorvaneCSS.h>
 
-#include <charconv>
 #include <cmath>
 #include <limits>
-#include <optional>
 
 namespace corvane {
 

@@ -2,11 +2,11 @@
 // when it has none, and the advanced buttons whose height the container imposes.
 
 #include <corvane/controls/FamilyControls.h>
-#include <corvane/platform/ClassCast.h>
 #include <corvane/layout/ButtonHooks.h>
 #include <corvane/layout/ClassTokens.h>
 #include <corvane/layout/FamilyHooks.h>
 #include <corvane/layout/Layout.h>
+#include <corvane/platform/ClassCast.h>
 #include <corvane/platform/Control.h>
 #include <corvane/platform/Text.h>
 #include <corvane/types/CorvaneCSS.h>

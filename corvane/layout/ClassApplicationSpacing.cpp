@@ -2,8 +2,8 @@
 // pass, and width limits. Every test is made on the token lower-cased unless a comment says
 // the token is taken as written.
 
-#include <corvane/layout/ClassTokens.h>
 #include <corvane/layout/BreakpointNames.h>
+#include <corvane/layout/ClassTokens.h>
 #include <corvane/layout/Layout.h>
 #include <corvane/layout/ParsedClasses.h>
 #include <corvane/platform/Control.h>

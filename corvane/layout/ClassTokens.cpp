@@ -47,16 +47,6 @@ bool ContainsAny(std::string_view Text, std::initializer_list<std::string_view> 
   return false;
 }
 
-bool ContainsIgnoringCase(std::string_view Text, std::string_view Needle) {
-  if (Needle.size() > Text.size()) return false;
-  for (std::size_t at = 0; at + Needle.size() <= Text.size(); ++at) {
-    std::size_t matched = 0;
-    while (matched < Needle.size() && ToLowerAscii(Text[at + matched]) == Needle[matched]) ++matched;
-    if (matched == Needle.size()) return true;
-  }
-  return false;
-}
-
 std::size_t CountPieces(std::string_view Text, char Separator) {
   std::size_t pieces = 1;
   for (char c : Text) {

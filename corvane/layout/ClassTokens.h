@@ -32,8 +32,6 @@ std::string LowerToken(std::string_view Token);
 
 bool StartsWithAny(std::string_view Text, std::initializer_list<std::string_view> Prefixes);
 bool ContainsAny(std::string_view Text, std::initializer_list<std::string_view> Needles);
-// Needle is lower-case ASCII.
-bool ContainsIgnoringCase(std::string_view Text, std::string_view Needle);
 inline bool Contains(std::string_view Text, std::string_view Needle) {
   return Text.find(Needle) != std::string_view::npos;
 }

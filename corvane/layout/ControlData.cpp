@@ -1,8 +1,8 @@
 #include <corvane/layout/ControlData.h>
-#include <corvane/platform/ClassCast.h>
 
 #include <corvane/controls/Badge.h>
 #include <corvane/layout/Layout.h>
+#include <corvane/platform/ClassCast.h>
 #include <corvane/platform/Control.h>
 #include <corvane/platform/Properties.h>
 #include <corvane/types/CorvaneCSS.h>

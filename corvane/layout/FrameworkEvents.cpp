@@ -6,7 +6,6 @@
 // children's own events.
 
 #include <corvane/layout/Layout.h>
-#include <corvane/platform/ClassCast.h>
 
 #include <corvane/controls/Badge.h>
 #include <corvane/layout/ButtonHooks.h>
@@ -14,6 +13,7 @@
 #include <corvane/layout/FlagRestore.h>
 #include <corvane/layout/HitTestManager.h>
 #include <corvane/platform/Application.h>
+#include <corvane/platform/ClassCast.h>
 #include <corvane/platform/RealignBatch.h>
 #include <corvane/platform/Timer.h>
 #include <corvane/theme/StyleController.h>

@@ -9,13 +9,13 @@
 //    5. cursor at the top left    12. finish: repaint
 //    6. each child: record and span, row break, cell width, width, position
 
+#include <corvane/layout/BreakpointNames.h>
 #include <corvane/layout/ClassTokens.h>
 #include <corvane/layout/ControlData.h>
 #include <corvane/layout/FamilyHooks.h>
 #include <corvane/layout/GridPassState.h>
 #include <corvane/layout/Layout.h>
 #include <corvane/layout/ParsedClasses.h>
-#include <corvane/layout/BreakpointNames.h>
 #include <corvane/platform/Control.h>
 #include <corvane/platform/RealignBatch.h>
 #include <corvane/platform/Text.h>

@@ -3,11 +3,11 @@
 // and "mh-100".
 
 #include <corvane/layout/ClassTokens.h>
-#include <corvane/platform/ClassCast.h>
 #include <corvane/layout/ControlData.h>
 #include <corvane/layout/FamilyHooks.h>
 #include <corvane/layout/Layout.h>
 #include <corvane/layout/ParsedClasses.h>
+#include <corvane/platform/ClassCast.h>
 #include <corvane/platform/Control.h>
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include <corvane/layout/HitTestManager.h>
-#include <corvane/platform/ClassCast.h>
 
+#include <corvane/platform/ClassCast.h>
 #include <corvane/platform/Control.h>
 
 namespace corvane {

@@ -4,12 +4,12 @@
 // breakpoint indicator and context menu have files of their own.
 
 #include <corvane/layout/Layout.h>
-#include <corvane/platform/ClassCast.h>
 
 #include <corvane/controls/Badge.h>
 #include <corvane/layout/ControlData.h>
 #include <corvane/layout/HitTestManager.h>
 #include <corvane/platform/Canvas.h>
+#include <corvane/platform/ClassCast.h>
 #include <corvane/platform/Menu.h>
 #include <corvane/platform/Timer.h>
 #include <corvane/types/CorvaneCSS.h>

@@ -3,11 +3,11 @@
 // snap-to-grid placement, a diagnostic listing, and the class-string helpers.
 
 #include <corvane/layout/ClassStringHelpers.h>
-#include <corvane/platform/ClassCast.h>
 #include <corvane/layout/ControlData.h>
 #include <corvane/layout/Layout.h>
 
 #include <corvane/platform/Application.h>
+#include <corvane/platform/ClassCast.h>
 #include <corvane/platform/Control.h>
 #include <corvane/platform/Text.h>
 #include <corvane/types/CorvaneCSS.h>

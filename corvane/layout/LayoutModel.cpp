@@ -5,13 +5,13 @@
 // ValidControls; default heights; style controller.
 
 #include <corvane/layout/Layout.h>
-#include <corvane/platform/ClassCast.h>
 
 #include <corvane/controls/Badge.h>
 #include <corvane/layout/ButtonHooks.h>
 #include <corvane/layout/ControlData.h>
 #include <corvane/layout/FlagRestore.h>
 #include <corvane/layout/HitTestManager.h>
+#include <corvane/platform/ClassCast.h>
 #include <corvane/platform/RealignBatch.h>
 #include <corvane/platform/Timer.h>
 #include <corvane/theme/StyleController.h>

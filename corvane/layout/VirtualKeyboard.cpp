@@ -4,10 +4,10 @@
 // scrolls the control into view. Hiding the keyboard gives the host its margin back.
 
 #include <corvane/layout/Layout.h>
-#include <corvane/platform/ClassCast.h>
 
 #include <corvane/layout/ScreenPoint.h>
 #include <corvane/platform/Application.h>
+#include <corvane/platform/ClassCast.h>
 #include <corvane/platform/Form.h>
 #include <corvane/platform/ScrollBox.h>
 

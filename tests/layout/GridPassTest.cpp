@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace corvane::testing {
@@ -55,6 +56,35 @@ TEST_F(GridPassGuards, OneWidthChangeRunsABoundedNumberOfPasses) {
   const std::uint64_t passes = Layout->GridLayoutCount() - before;
   EXPECT_GE(passes, 1U);
   EXPECT_LE(passes, 3U) << "children resized by a pass must not each start another one";
+}
+
+// The container keeps each child's class string as it last read it; every way of changing
+// the string must reach the next pass.
+TEST_F(GridPassGuards, EveryWayOfChangingAClassStringReachesTheNextPass) {
+  struct TCase {
+    const char* Name;
+    std::function<void(TCorvaneCSS&)> Change;
+  };
+  const TCase cases[] = {
+      {"the validating setter", [](TCorvaneCSS& Record) { Record.SetCSSClasses("col-12"); }},
+      {"parsing a string", [](TCorvaneCSS& Record) { Record.ParseCSSString("col-12"); }},
+      {"assigning another record",
+       [](TCorvaneCSS& Record) {
+         TCorvaneCSS other(nullptr);
+         other.SetCSSClasses("col-12");
+         Record.Assign(other);
+       }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TGridItem* item = AddItem("col-6");
+    Layout->RefreshLayout();
+    ASSERT_FLOAT_EQ(item->Width(), Layout->Width() / 2);
+    c.Change(item->CorvaneCSS());
+    Layout->RefreshLayout();
+    EXPECT_FLOAT_EQ(item->Width(), Layout->Width());
+    delete item;
+  }
 }
 
 // ---- Bad input ----

@@ -57,6 +57,12 @@ bool TPropertyInfo::IsStored(const TObject& Instance) const {
   return Get(Instance) != Default;
 }
 
+bool TPropertyInfo::IsStored(const TObject& Instance, const TObject& Fresh) const {
+  if (IsStored(Instance)) return true;
+  if (NeverStored || (StoredWhen && !StoredWhen(Instance))) return false;
+  return Get(Instance) != Get(Fresh);
+}
+
 int TPropertyInfo::EnumOrdinal(std::string_view EnumName) const {
   for (std::size_t i = 0; i < EnumNames.size(); ++i)
     if (SameTextAscii(EnumNames[i], EnumName)) return static_cast<int>(i);

@@ -72,6 +72,10 @@ struct TPropertyInfo {
   // Whether a form writer writes this property of Instance. For an Object property: whether
   // the writer descends into the sub-object at all.
   [[nodiscard]] bool IsStored(const TObject& Instance) const;
+  // The same, and also when Instance's value differs from Fresh's, a freshly constructed
+  // object of the same class: a value equal to the stored default but not to what the
+  // constructor sets would otherwise be lost on reading.
+  [[nodiscard]] bool IsStored(const TObject& Instance, const TObject& Fresh) const;
   // The ordinal of an enumerator name (ASCII case-insensitive), or -1.
   [[nodiscard]] int EnumOrdinal(std::string_view EnumName) const;
 };

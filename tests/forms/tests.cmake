@@ -6,5 +6,6 @@ corvane_add_test_suite(forms
   forms/ReaderTest.cpp
   forms/NestingTest.cpp
   forms/RoundTripTest.cpp
+  forms/StoredDefaultsTest.cpp
   forms/WriterTest.cpp
 )

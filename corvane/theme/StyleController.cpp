@@ -38,7 +38,10 @@ TCorvaneStyleController::TCorvaneStyleController(TComponent* AOwner) : TComponen
 
 // Subscribers are not called: they are told of the controller's end through free
 // notification, not through a style change.
-TCorvaneStyleController::~TCorvaneStyleController() { BeforeDestruction(); }
+TCorvaneStyleController::~TCorvaneStyleController() {
+  *FAlive = false;
+  BeforeDestruction();
+}
 
 void TCorvaneStyleController::SetColorScheme(TCorvaneGridColorScheme Value) {
   const auto ordinal = static_cast<int>(Value);
@@ -86,10 +89,16 @@ void TCorvaneStyleController::Unsubscribe(const TNotifyEvent& ANotifyEvent) {
 }
 
 void TCorvaneStyleController::NotifySubscribers() {
+  // A handler may free the controller; from then on nothing here touches it.
+  const std::shared_ptr<bool> alive = FAlive;
   struct TDepthGuard {
     C& Controller;
-    explicit TDepthGuard(C& AController) : Controller(AController) { ++Controller.FNotifyDepth; }
+    const bool& Alive;
+    TDepthGuard(C& AController, const bool& AAlive) : Controller(AController), Alive(AAlive) {
+      ++Controller.FNotifyDepth;
+    }
     ~TDepthGuard() {
+      if (!Alive) return;
       if (--Controller.FNotifyDepth == 0)
         std::erase_if(Controller.FSubscribers, [](const TNotifyEvent& e) { return !e; });
     }
@@ -97,16 +106,19 @@ void TCorvaneStyleController::NotifySubscribers() {
     TDepthGuard& operator=(const TDepthGuard&) = delete;
   };
   {
-    TDepthGuard guard(*this);
+    TDepthGuard guard(*this, *alive);
     // Those who subscribe from inside a handler are first called on the next change. The
     // handler is copied because a subscription from inside it may move the list.
     const std::size_t count = FSubscribers.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count && *alive; ++i) {
       const TNotifyEvent handler = FSubscribers[i];
       handler(this);
     }
   }
-  FOnStyleChanged(this);
+  if (!*alive) return;
+  // Copied for the same reason: the handler may free the controller that holds it.
+  const TNotifyEvent onStyleChanged = FOnStyleChanged;
+  onStyleChanged(this);
 }
 
 } // namespace corvane

@@ -7,6 +7,7 @@
 #include <corvane/theme/ColorSets.h>
 #include <corvane/theme/GridColorScheme.h>
 
+#include <memory>
 #include <vector>
 
 namespace corvane {
@@ -18,7 +19,8 @@ namespace corvane {
 // Subscribers are called in the order they subscribed, with the controller as Sender, then
 // OnStyleChanged. A subscriber must unsubscribe before it dies; one that unsubscribes
 // (itself or another) while a notification runs is not called afterwards, and one that
-// subscribes during a notification is first called on the next one.
+// subscribes during a notification is first called on the next one. A handler may free the
+// controller: the notification then stops, and OnStyleChanged is not raised.
 class TCorvaneStyleController : public TComponent {
   CORVANE_CLASS(TCorvaneStyleController)
 public:
@@ -150,6 +152,9 @@ private:
   std::vector<TNotifyEvent> FSubscribers;
   int FNotifyDepth = 0;
   TNotifyEvent FOnStyleChanged;
+  // False from the moment the controller is destroyed; a running notification holds a copy
+  // to learn that a handler has freed the controller under it.
+  std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
 };
 
 } // namespace corvane

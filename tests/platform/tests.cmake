@@ -5,5 +5,6 @@ corvane_add_test_suite(platform
   platform/FocusTest.cpp
   platform/TimeTest.cpp
   platform/EventTest.cpp
+  platform/HandlerLifetimeTest.cpp
   platform/WidgetsTest.cpp
 )

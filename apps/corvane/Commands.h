@@ -21,5 +21,6 @@ void AddDumpCommand(CLI::App& App, TCommandRun& Run);
 void AddLintCommand(CLI::App& App, TCommandRun& Run);
 void AddExplainCommand(CLI::App& App, TCommandRun& Run);
 void AddViewCommand(CLI::App& App, TCommandRun& Run);
+void AddFormatCommand(CLI::App& App, TCommandRun& Run);
 
 } // namespace corvane::host

@@ -24,6 +24,7 @@ void BuildCommands(CLI::App& App, TCommandRun& Run) {
   AddLintCommand(App, Run);
   AddExplainCommand(App, Run);
   AddViewCommand(App, Run);
+  AddFormatCommand(App, Run);
 }
 
 // Help exits 0; every other parse error is misuse.

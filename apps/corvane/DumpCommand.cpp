@@ -26,7 +26,7 @@ int RunDump(const TDumpOptions& Options) {
   const TDumpHeader header{session->Path().filename().string(), form.Width(), form.Height()};
   const std::vector<TControlFacts> controls = CollectControlFacts(form);
   if (Options.Format == "text") fmt::print("{}", DumpToText(header, controls));
-  else fmt::print("{}\n", DumpToJson(header, controls).dump(2));
+  else fmt::print("{}\n", DumpToJsonText(header, controls));
   return ExitSuccess;
 }
 

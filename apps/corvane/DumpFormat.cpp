@@ -81,6 +81,10 @@ ordered_json DumpToJson(const TDumpHeader& Header, const std::vector<TControlFac
   return root;
 }
 
+std::string DumpToJsonText(const TDumpHeader& Header, const std::vector<TControlFacts>& Controls) {
+  return DumpToJson(Header, Controls).dump(2, ' ', false, ordered_json::error_handler_t::replace);
+}
+
 std::string DumpToText(const TDumpHeader& Header, const std::vector<TControlFacts>& Controls) {
   std::string out = fmt::format("{} {}x{}\n", Header.Form, Header.Width, Header.Height);
   for (const TControlFacts& facts : Controls) AppendControlText(out, facts);

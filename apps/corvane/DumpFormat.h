@@ -20,6 +20,9 @@ struct TDumpHeader {
 
 nlohmann::ordered_json DumpToJson(const TDumpHeader& Header, const std::vector<TControlFacts>& Controls);
 std::string DumpToText(const TDumpHeader& Header, const std::vector<TControlFacts>& Controls);
+// The JSON dump as printed, indented by two. Class strings and texts are bytes from the file
+// and need not be UTF-8; JSON must be, so a byte that is not becomes U+FFFD.
+std::string DumpToJsonText(const TDumpHeader& Header, const std::vector<TControlFacts>& Controls);
 
 // A geometry value as the dump writes it: rounded to hundredths, so that float noise does
 // not show.

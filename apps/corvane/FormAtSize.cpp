@@ -13,6 +13,7 @@ void AddFormAtSizeOptions(CLI::App& Command, TFormAtSizeOptions& Options) {
       ->check(CLI::Range(1, 16384));
   Command.add_flag("--design", Options.Design, "Load the form as on a designer's surface");
   AddPropertySettingOption(Command, Options.Adjustments);
+  AddInputLimitOptions(Command, Options.Limits);
 }
 
 TFormMode ChosenFormMode(bool Design, const TFormAdjustments& Adjustments) {
@@ -20,7 +21,8 @@ TFormMode ChosenFormMode(bool Design, const TFormAdjustments& Adjustments) {
 }
 
 std::unique_ptr<TFormSession> OpenSettled(const TFormAtSizeOptions& Options) {
-  auto session = std::make_unique<TFormSession>(Options.Form, ChosenFormMode(Options.Design, Options.Adjustments));
+  auto session = std::make_unique<TFormSession>(Options.Form, ChosenFormMode(Options.Design, Options.Adjustments),
+                                                Options.Limits);
   ApplyFormAdjustments(session->Form(), Options.Adjustments);
   session->Settle(Options.Width, Options.Height);
   return session;

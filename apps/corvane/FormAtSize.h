@@ -20,9 +20,10 @@ struct TFormAtSizeOptions {
   int Height = 0; // 0: the form's own
   bool Design = false;
   TFormAdjustments Adjustments;
+  TInputLimits Limits;
 };
 
-// Adds FORM, --width (required), --height, --design and --set to a command.
+// Adds FORM, --width (required), --height, --design, --set and the input limits to a command.
 void AddFormAtSizeOptions(CLI::App& Command, TFormAtSizeOptions& Options);
 
 // Design mode when asked for, or when the adjustments need a designer's surface.

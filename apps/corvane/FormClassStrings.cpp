@@ -35,9 +35,10 @@ TFormPosition TClassStringSite::PositionOf(std::size_t Offset) const {
   return {Position.Line, Position.Column + 1 + CharacterCount(std::string_view(Value).substr(0, Offset))};
 }
 
-std::vector<TClassStringSite> FindClassStrings(std::string_view Text, std::string_view FileName) {
+std::vector<TClassStringSite> FindClassStrings(std::string_view Text, std::string_view FileName,
+                                               std::size_t MaxStringBytes) {
   std::vector<TClassStringSite> sites;
-  TFormLexer lexer(Text, FileName);
+  TFormLexer lexer(Text, FileName, MaxStringBytes);
   // The last two tokens before the current one: an identifier naming a class string, then '='.
   bool afterName = false;
   bool afterEquals = false;

@@ -6,6 +6,7 @@
 
 #include <corvane/platform/FormError.h>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,9 @@ struct TClassStringSite {
   [[nodiscard]] TFormPosition PositionOf(std::size_t Offset) const;
 };
 
-// Throws EFormError when the file cannot be split into tokens.
-std::vector<TClassStringSite> FindClassStrings(std::string_view Text, std::string_view FileName);
+// Throws EFormError when the file cannot be split into tokens or holds a string longer than
+// MaxStringBytes.
+std::vector<TClassStringSite> FindClassStrings(std::string_view Text, std::string_view FileName,
+                                               std::size_t MaxStringBytes);
 
 } // namespace corvane::host

@@ -10,12 +10,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fstream>
-#include <sstream>
-#include <system_error>
 
 namespace corvane::host {
 
@@ -41,25 +36,11 @@ float ContentBottom(const TForm& Form) {
 
 } // namespace
 
-std::string ReadFormText(const std::filesystem::path& Path) {
-  std::error_code error;
-  const auto status = std::filesystem::status(Path, error);
-  if (!std::filesystem::exists(status)) throw EInputProblem(fmt::format("{}: no such file", Path.string()));
-  if (std::filesystem::is_directory(status))
-    throw EInputProblem(fmt::format("{}: is a directory, not a form file", Path.string()));
-  std::ifstream file(Path, std::ios::binary);
-  if (!file)
-    throw EInputProblem(fmt::format("{}: cannot read the file ({})", Path.string(), std::strerror(errno)));
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (file.bad()) throw EInputProblem(fmt::format("{}: cannot read the file", Path.string()));
-  return text.str();
-}
-
-std::unique_ptr<TForm> LoadFormFile(const std::filesystem::path& Path, TFormMode Mode) {
-  const std::string text = ReadFormText(Path);
+std::unique_ptr<TForm> LoadFormFile(const std::filesystem::path& Path, TFormMode Mode, const TInputLimits& Limits) {
+  const std::string text = ReadFormText(Path, Limits);
   TFormReadOptions options;
   options.Designing = Mode == TFormMode::fmDesign;
+  options.MaxStringBytes = Limits.MaxStringBytes;
   std::unique_ptr<TComponent> root;
   try {
     root = ReadForm(text, Path.string(), options);
@@ -76,8 +57,8 @@ std::unique_ptr<TForm> LoadFormFile(const std::filesystem::path& Path, TFormMode
   return std::unique_ptr<TForm>(form);
 }
 
-TFormSession::TFormSession(const std::filesystem::path& Path, TFormMode Mode)
-    : path_(Path), form_(LoadFormFile(Path, Mode)) {}
+TFormSession::TFormSession(const std::filesystem::path& Path, TFormMode Mode, const TInputLimits& Limits)
+    : path_(Path), form_(LoadFormFile(Path, Mode, Limits)) {}
 
 TFormSession::~TFormSession() = default;
 

@@ -6,6 +6,8 @@
 // after a resize, layout containers may owe passes that their timers run later, and the
 // answer must not depend on how fast the machine is.
 
+#include "FormFileInput.h"
+
 #include <corvane/platform/Form.h>
 #include <corvane/testing/VirtualClock.h>
 
@@ -19,17 +21,14 @@ enum class TFormMode : std::uint8_t {
   fmDesign,  // as on a designer's surface (csDesigning on every component)
 };
 
-// The text of a form file; a missing or unreadable file throws EInputProblem naming it.
-std::string ReadFormText(const std::filesystem::path& Path);
-
-// Reads and loads a form file. Every problem (missing, unreadable, malformed, not a form)
-// throws EInputProblem with one line that names the file.
-std::unique_ptr<TForm> LoadFormFile(const std::filesystem::path& Path, TFormMode Mode);
+// Reads and loads a form file. Every problem (missing, unreadable, not a regular file, too
+// large, malformed, not a form) throws EInputProblem with one line that names the file.
+std::unique_ptr<TForm> LoadFormFile(const std::filesystem::path& Path, TFormMode Mode, const TInputLimits& Limits);
 
 // A loaded form whose timers run on a virtual clock for the lifetime of the session.
 class TFormSession {
 public:
-  TFormSession(const std::filesystem::path& Path, TFormMode Mode);
+  TFormSession(const std::filesystem::path& Path, TFormMode Mode, const TInputLimits& Limits);
   ~TFormSession();
   TFormSession(const TFormSession&) = delete;
   TFormSession& operator=(const TFormSession&) = delete;

@@ -7,7 +7,7 @@
 #include "ClassStringCheck.h"
 #include "Commands.h"
 #include "FormClassStrings.h"
-#include "FormSession.h"
+#include "FormFileInput.h"
 #include "HostErrors.h"
 
 #include <corvane/platform/Component.h>
@@ -35,9 +35,11 @@ void Report(TLintTally& Tally, std::string_view File, TFormPosition At, TSeverit
 }
 
 // Loading finds what the class check cannot: unknown classes and properties, bad values.
-void CheckLoads(TLintTally& Tally, const std::string& Text, const std::string& File) {
+void CheckLoads(TLintTally& Tally, const std::string& Text, const std::string& File, const TInputLimits& Limits) {
+  TFormReadOptions options;
+  options.MaxStringBytes = Limits.MaxStringBytes;
   try {
-    const std::unique_ptr<TComponent> root = ReadForm(Text, File);
+    const std::unique_ptr<TComponent> root = ReadForm(Text, File, options);
   } catch (const EFormError& error) {
     Report(Tally, File, {error.Line(), error.Column()}, TSeverity::svError, error.Message());
   } catch (const Exception& error) {
@@ -45,10 +47,10 @@ void CheckLoads(TLintTally& Tally, const std::string& Text, const std::string& F
   }
 }
 
-void LintFile(TLintTally& Tally, const std::string& File) {
+void LintFile(TLintTally& Tally, const std::string& File, const TInputLimits& Limits) {
   std::string text;
   try {
-    text = ReadFormText(File);
+    text = ReadFormText(File, Limits);
   } catch (const EInputProblem& problem) {
     ++Tally.Errors;
     fmt::print(stderr, "corvane: {}\n", problem.what());
@@ -56,7 +58,7 @@ void LintFile(TLintTally& Tally, const std::string& File) {
   }
   std::vector<TClassStringSite> sites;
   try {
-    sites = FindClassStrings(text, File);
+    sites = FindClassStrings(text, File, Limits.MaxStringBytes);
   } catch (const EFormError& error) {
     Report(Tally, File, {error.Line(), error.Column()}, TSeverity::svError, error.Message());
     return;
@@ -66,25 +68,31 @@ void LintFile(TLintTally& Tally, const std::string& File) {
     for (const TClassFinding& finding : CheckClassString(site.Value))
       Report(Tally, File, site.PositionOf(finding.Offset), finding.Severity, finding.Message);
   // A refused class string stops the load at its first problem, already reported above.
-  if (Tally.Errors == errorsBefore) CheckLoads(Tally, text, File);
+  if (Tally.Errors == errorsBefore) CheckLoads(Tally, text, File, Limits);
 }
 
-int RunLint(const std::vector<std::string>& Files) {
+struct TLintOptions {
+  std::vector<std::string> Files;
+  TInputLimits Limits;
+};
+
+int RunLint(const TLintOptions& Options) {
   TLintTally tally;
-  for (const std::string& file : Files) LintFile(tally, file);
+  for (const std::string& file : Options.Files) LintFile(tally, file, Options.Limits);
   if (tally.Errors > 0 || tally.Warnings > 0)
     fmt::print(stderr, "corvane lint: {} error(s), {} warning(s) in {} file(s)\n", tally.Errors, tally.Warnings,
-               Files.size());
+               Options.Files.size());
   return tally.Errors > 0 ? ExitInputProblem : ExitSuccess;
 }
 
 } // namespace
 
 void AddLintCommand(CLI::App& App, TCommandRun& Run) {
-  auto files = std::make_shared<std::vector<std::string>>();
+  auto options = std::make_shared<TLintOptions>();
   CLI::App* command = App.add_subcommand("lint", "Check the class strings of form files and that the forms load");
-  command->add_option("FORM", *files, "The form files")->required();
-  command->callback([files, &Run] { Run = [files] { return RunLint(*files); }; });
+  command->add_option("FORM", options->Files, "The form files")->required();
+  AddInputLimitOptions(*command, options->Limits);
+  command->callback([options, &Run] { Run = [options] { return RunLint(*options); }; });
 }
 
 } // namespace corvane::host

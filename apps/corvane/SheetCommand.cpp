@@ -40,6 +40,7 @@ struct TSheetOptions {
   int Height = 0;
   bool Design = false;
   TFormAdjustments Adjustments;
+  TInputLimits Limits;
   std::string Output;
 };
 
@@ -75,7 +76,7 @@ void PaintPanel(TCanvas& Canvas, TForm& Form, float Left, float Top) {
 // The form loaded, adjusted and laid out at one width; without a given height it grows to
 // its content.
 std::unique_ptr<TFormSession> OpenAtWidth(const TSheetOptions& Options, TFormMode Mode, int Width) {
-  auto session = std::make_unique<TFormSession>(Options.Form, Mode);
+  auto session = std::make_unique<TFormSession>(Options.Form, Mode, Options.Limits);
   ApplyFormAdjustments(session->Form(), Options.Adjustments);
   session->Settle(Width, Options.Height);
   return session;
@@ -126,6 +127,7 @@ void AddSheetCommand(CLI::App& App, TCommandRun& Run) {
   command->add_flag("--design", options->Design, "Load the form as on a designer's surface");
   AddShowIndicesOption(*command, options->Adjustments);
   AddPropertySettingOption(*command, options->Adjustments);
+  AddInputLimitOptions(*command, options->Limits);
   command->add_option("-o,--output", options->Output, "The PNG file to write")->required();
   command->callback([options, &Run] { Run = [options] { return RunSheet(*options); }; });
 }

@@ -37,6 +37,7 @@ constexpr int FrameMs = 16;
 
 struct TViewOptions {
   std::string Form;
+  TInputLimits Limits;
   bool Design = false;
   bool Watch = false;
   int Width = 0;
@@ -57,7 +58,7 @@ class TViewer {
 public:
   explicit TViewer(const TViewOptions& Options)
       : options_(Options), mode_(Options.Design ? TFormMode::fmDesign : TFormMode::fmRunTime),
-        form_(LoadFormFile(Options.Form, mode_)), script_(ParseViewerScript(Options.Script)),
+        form_(LoadFormFile(Options.Form, mode_, Options.Limits)), script_(ParseViewerScript(Options.Script)),
         window_(OpenWindow()) {
     stamp_ = StampOf(options_.Form);
     form_->SetSize(window_->Width(), window_->Height());
@@ -140,7 +141,7 @@ private:
 
   void Reload() {
     try {
-      std::unique_ptr<TForm> fresh = LoadFormFile(options_.Form, mode_);
+      std::unique_ptr<TForm> fresh = LoadFormFile(options_.Form, mode_, options_.Limits);
       fresh->SetSize(window_->Width(), window_->Height());
       form_ = std::move(fresh);
       fmt::print(stderr, "corvane: reloaded {}\n", options_.Form);
@@ -261,6 +262,7 @@ void AddViewCommand(CLI::App& App, TCommandRun& Run) {
   command->add_option("--script", options->Script,
                       "Steps to run once the window has settled, separated by ';': resize W H, click X Y, "
                       "wait MS, dump, shot FILE, key F2|F5|F12|TAB, close");
+  AddInputLimitOptions(*command, options->Limits);
   command->callback([options, &Run] { Run = [options] { return RunView(*options); }; });
 }
 

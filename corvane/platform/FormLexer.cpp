@@ -38,7 +38,8 @@ EFormError::EFormError(std::string_view FileName, int Line, int Column, std::str
     : Exception(fmt::format("{}:{}:{}: {}", FileName, Line, Column, Message)),
       file_(FileName), line_(Line), column_(Column), message_(Message) {}
 
-TFormLexer::TFormLexer(std::string_view Text, std::string_view FileName) : text_(Text), file_(FileName) {
+TFormLexer::TFormLexer(std::string_view Text, std::string_view FileName, std::size_t MaxStringBytes)
+    : text_(Text), file_(FileName), max_string_bytes_(MaxStringBytes) {
   if (text_.starts_with("\xEF\xBB\xBF")) pos_ = 3; // a UTF-8 byte order mark
 }
 
@@ -152,10 +153,13 @@ void TFormLexer::LexNumber() {
 }
 
 void TFormLexer::LexString() {
+  const TFormPosition start = Here();
   token_.Kind = TFormTokenKind::String;
   buffer_.clear();
   pending_high_surrogate_ = 0;
   while (true) {
+    if (buffer_.size() > max_string_bytes_)
+      Fail(start, fmt::format("the string is longer than {} bytes, the limit of one string", max_string_bytes_));
     if (Peek() == '\'')
       LexQuoted();
     else if (Peek() == '#')

@@ -6,6 +6,7 @@
 
 #include <corvane/platform/FormError.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,9 +39,15 @@ struct TFormToken {
 // How a token reads in an error message: "'='", "the identifier Foo", "the end of the file".
 std::string DescribeToken(const TFormToken& Token);
 
+// The longest decoded string a form file may hold unless its reader allows more: text far
+// longer than any label or memo would otherwise cost gigabytes when it is laid out.
+inline constexpr std::size_t DefaultMaxFormStringBytes = std::size_t{1} << 20;
+
 class TFormLexer {
 public:
-  TFormLexer(std::string_view Text, std::string_view FileName);
+  // A string literal longer than MaxStringBytes once decoded is an error.
+  TFormLexer(std::string_view Text, std::string_view FileName,
+             std::size_t MaxStringBytes = DefaultMaxFormStringBytes);
 
   // Moves to the next token and returns it; throws EFormError on malformed text.
   const TFormToken& Next();
@@ -66,6 +73,7 @@ private:
 
   std::string_view text_;
   std::string_view file_;
+  std::size_t max_string_bytes_;
   std::size_t pos_ = 0;
   int line_ = 1;
   int column_ = 1;

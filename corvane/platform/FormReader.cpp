@@ -21,7 +21,7 @@ namespace {
 class TFormReader {
 public:
   TFormReader(std::string_view Text, std::string_view FileName, const TFormReadOptions& Options)
-      : lexer_(Text, FileName), options_(Options),
+      : lexer_(Text, FileName, Options.MaxStringBytes), options_(Options),
         registry_(Options.Registry != nullptr ? *Options.Registry : ClassRegistry()) {}
 
   std::unique_ptr<TComponent> Read();

@@ -11,6 +11,7 @@
 // everything the load created.
 
 #include <corvane/platform/FormError.h>
+#include <corvane/platform/FormLexer.h>
 
 #include <filesystem>
 #include <memory>
@@ -26,8 +27,12 @@ struct TFormReadOptions {
   // properties are read.
   bool Designing = false;
   // The deepest nesting of objects accepted; deeper files are refused with an error at the
-  // first object past the limit.
-  int MaxDepth = 4096;
+  // first object past the limit, before anything is laid out. Every walk over a tree this
+  // deep (realigning, laying out, writing, freeing) fits in the stack of a program built
+  // with sanitizers.
+  int MaxDepth = 1024;
+  // The longest string (decoded, in bytes) accepted in one property value.
+  std::size_t MaxStringBytes = DefaultMaxFormStringBytes;
   // Where class names are looked up; nullptr means ClassRegistry().
   const TClassRegistry* Registry = nullptr;
 };

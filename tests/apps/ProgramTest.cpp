@@ -170,6 +170,7 @@ TEST(Misuse, ExitsTwoAndHelpExitsZero) {
       {{"lint", "--help"}, 0},
       {{"explain", "--help"}, 0},
       {{"view", "--help"}, 0},
+      {{"format", "--help"}, 0},
   };
   for (const TCase& c : cases) {
     const TProgramResult result = RunCorvane(c.Arguments);

@@ -2,6 +2,9 @@
 if(CORVANE_BUILD_APPS)
   corvane_add_test_suite(apps
     apps/AdjustmentsTest.cpp
+    apps/DeepNestingTest.cpp
+    apps/FormatTest.cpp
+    apps/InputTest.cpp
     apps/LintTest.cpp
     apps/ProgramRunner.cpp
     apps/ProgramTest.cpp

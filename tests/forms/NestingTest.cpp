@@ -31,9 +31,11 @@ int Depth(const TFmxObject& Root) {
 }
 
 TEST_F(Nesting, TwoThousandLevelsLoadAndWriteBack) {
-  const std::unique_ptr<TComponent> form = ReadForm(DeepForm(2000), "deep.fmx");
+  TFormReadOptions options;
+  options.MaxDepth = 2000;
+  const std::unique_ptr<TComponent> form = ReadForm(DeepForm(2000), "deep.fmx", options);
   EXPECT_EQ(Depth(dynamic_cast<TFmxObject&>(*form)), 2000);
-  const std::unique_ptr<TComponent> reread = ReadForm(WriteForm(*form), "deep-written.fmx");
+  const std::unique_ptr<TComponent> reread = ReadForm(WriteForm(*form), "deep-written.fmx", options);
   EXPECT_EQ(Depth(dynamic_cast<TFmxObject&>(*reread)), 2000);
 }
 

@@ -16,6 +16,7 @@ namespace {
 
 constexpr TAlphaColor MissingImageFill = 0xFFE8EEF4;
 constexpr TAlphaColor MissingImageFrame = 0xFF9AA8B8;
+constexpr TAlphaColor LinkColor = 0xFF0D6EFD;
 
 // Draws what the flow places onto a canvas.
 class TLabelPainter : public IFlowSink {
@@ -47,8 +48,12 @@ public:
   }
 
 private:
+  // A link in the label's own colour is drawn in the link colour; a link given a colour
+  // of its own keeps it.
   [[nodiscard]] TAlphaColor ColorOf(const THTMLTextStyleBase& Style) const {
-    return Style.Color != 0 ? Style.Color : label_.GetTextColor();
+    const TAlphaColor text = label_.GetTextColor();
+    const TAlphaColor color = Style.Color != 0 ? Style.Color : text;
+    return Style.IsLink && color == text ? LinkColor : color;
   }
 
   void Word(const TFlowWord& Word, const TFlowLine& Line) {

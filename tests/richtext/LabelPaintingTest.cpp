@@ -91,8 +91,11 @@ TEST_F(LabelPainting, ParagraphsAreAlignedLineByLine) {
 }
 
 TEST_F(LabelPainting, LinksShowTheirTargetAndReportClicks) {
-  Paint("see <a href='docs/page'>the page</a>");
-  ASSERT_EQ(label_.LinkAreas().size(), 2u) << "one area for each word of the link";
+  const auto texts = Paint("see <a href='docs/page'>the page</a> <font color=red><a href=x>red</a></font>");
+  ASSERT_EQ(label_.LinkAreas().size(), 3u) << "one area for each word of a link";
+  EXPECT_EQ(texts[1].FillColor, 0xFF0D6EFDu) << "a link in the label's colour is drawn in the link colour";
+  EXPECT_TRUE(texts[1].FontStyle.contains(TFontStyle::fsUnderline));
+  EXPECT_EQ(texts[4].FillColor, 0xFFFF0000u) << "a link with a colour of its own keeps it";
   std::vector<std::string> clicked;
   label_.SetOnLinkClick([&clicked](TObject*, const std::string& Href) { clicked.push_back(Href); });
 

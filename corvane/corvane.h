@@ -7,7 +7,12 @@
 #include <corvane/platform/FormError.h>
 #include <corvane/platform/FormReader.h>
 #include <corvane/platform/FormWriter.h>
+#include <corvane/platform/FormatSettings.h>
 #include <corvane/platform/Properties.h>
+#include <corvane/platform/RegexPattern.h>
+#include <corvane/richtext/AdvancedHTMLLabel.h>
+#include <corvane/richtext/MarkupParser.h>
+#include <corvane/richtext/MarkupTypes.h>
 #include <corvane/theme/ColorMath.h>
 #include <corvane/theme/StyleController.h>
 #include <corvane/types/CSSEnums.h>

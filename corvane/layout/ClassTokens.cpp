@@ -1,11 +1,9 @@
 #include <corvane/layout/ClassTokens.h>
 
+#include <corvane/platform/Application.h>
 #include <corvane/platform/Text.h>
 #include <corvane/types/CSSVocabulary.h>
 
-#include <charconv>
-#include <cmath>
-#include <system_error>
 
 namespace corvane {
 
@@ -61,16 +59,7 @@ std::optional<int> ReadClassInteger(std::string_view Text) {
 }
 
 std::optional<double> ReadClassDecimal(std::string_view Text) {
-  if (!Text.empty() && Text.front() == '+') Text.remove_prefix(1);
-  // from_chars also reads "inf" and "nan"; a class never means either.
-  if (Text.empty() || !(Text.front() == '-' || Text.front() == '.' || (Text.front() >= '0' && Text.front() <= '9'))) {
-    return std::nullopt;
-  }
-  double value = 0;
-  const char* end = Text.data() + Text.size();
-  const auto [stop, error] = std::from_chars(Text.data(), end, value, std::chars_format::general);
-  if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
-  return value;
+  return ReadDecimal(Text, Application().FormatSettings());
 }
 
 std::optional<int> SpacingStep(std::string_view LowerCaseToken) {

@@ -42,8 +42,8 @@ std::size_t CountPieces(std::string_view Text, char Separator);
 // The integer of a class-name piece ("12", "-3", "$1F"), or nothing.
 std::optional<int> ReadClassInteger(std::string_view Text);
 
-// A decimal number written in a class ("12.5", "-3", "1e2"), with '.' as the decimal
-// separator; nothing for unreadable text and for results that are not finite.
+// A decimal number written in a class ("12.5", "-3", "1e2"), with the application's decimal
+// separator ('.' unless changed); nothing for unreadable text and for results that are not finite.
 std::optional<double> ReadClassDecimal(std::string_view Text);
 
 // The spacing step of a lower-cased token that splits at "-" into exactly two pieces whose

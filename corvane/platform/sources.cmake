@@ -25,6 +25,8 @@ list(APPEND area_sources
   ScrollBox.cpp
   TabControl.cpp
   Text.cpp
+  FormatSettings.cpp
+  RegexPattern.cpp
   Timer.cpp
   Bitmap.cpp
   Brush.cpp

@@ -1,0 +1,11 @@
+list(APPEND area_sources
+  AdvancedHTMLLabel.cpp
+  LabelMeasurement.cpp
+  LabelPainting.cpp
+  MarkupAttributes.cpp
+  MarkupColors.cpp
+  MarkupParser.cpp
+  MarkupTables.cpp
+  RichTextFlow.cpp
+  TableGeometry.cpp
+)

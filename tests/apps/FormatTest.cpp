@@ -59,7 +59,9 @@ TEST(FormatCommand, CheckSaysWhetherTheFileWouldChange) {
     SCOPED_TRACE(c.File);
     EXPECT_EQ(result.Status, c.Status) << result.Err;
     EXPECT_TRUE(result.Out.empty());
-    if (c.Status == 1) EXPECT_EQ(result.Err, "corvane: " + c.File + ": not formatted\n");
+    if (c.Status == 1) {
+      EXPECT_EQ(result.Err, "corvane: " + c.File + ": not formatted\n");
+    }
   }
   EXPECT_EQ(ReadFile(scratch.File("untidy.fmx")), UntidyForm) << "--check changed the file";
 }
@@ -92,7 +94,9 @@ TEST(FormatCommand, BadInputGivesOneLineAndStatusOne) {
     const TProgramResult result = RunCorvane(c.Arguments);
     SCOPED_TRACE(testing::PrintToString(c.Arguments));
     EXPECT_EQ(result.Status, c.Status) << result.Err;
-    if (!c.Message.empty()) EXPECT_EQ(result.Err.rfind(c.Message, 0), 0u) << result.Err;
+    if (!c.Message.empty()) {
+      EXPECT_EQ(result.Err.rfind(c.Message, 0), 0u) << result.Err;
+    }
   }
 }
 

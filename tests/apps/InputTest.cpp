@@ -122,7 +122,9 @@ TEST(BadInputFiles, TheLimitsAreOptions) {
     const TProgramResult result = RunCorvane(arguments);
     SCOPED_TRACE(testing::PrintToString(c.Limits));
     EXPECT_EQ(result.Status, c.Status) << result.Err;
-    if (c.Status != 0) EXPECT_EQ(result.Err.rfind("corvane: " + scratch.File("long-string.fmx") + c.Message, 0), 0u) << result.Err;
+    if (c.Status != 0) {
+      EXPECT_EQ(result.Err.rfind("corvane: " + scratch.File("long-string.fmx") + c.Message, 0), 0u) << result.Err;
+    }
   }
 }
 

@@ -145,7 +145,7 @@ TEST(TabOrder, RowsOfNearlyEqualTopsThenLeftToRight) {
   const TPlace places[] = {{300, 20, true}, {200, 13, true}, {100, 10, true}, {0, 0, false},
                            {50, 20, true},  {0, 24, true},   {10, 30, true}};
   std::vector<TGridItem*> items;
-  for (const TPlace& place : places) {
+  for (std::size_t count = 0; count < std::size(places); ++count) {
     auto* item = new TGridItem(&owner);
     item->CorvaneCSS().SetCSSClasses("col-1");
     item->SetParent(layout);

@@ -163,7 +163,9 @@ TEST(Docking, ResizeRealignsOnceUnlessSomethingChangedAfterTheHandlersRealign) {
     parent.SetWidth(200);
     EXPECT_EQ(parent.Realigns, c.Expected);
     // The docked child sees the new width whichever realign placed it.
-    if (c.HandlerRealignsThenDocksAChild) EXPECT_EQ(child->BoundsRect(), (TRectF{0, 0, 200, 30}));
+    if (c.HandlerRealignsThenDocksAChild) {
+      EXPECT_EQ(child->BoundsRect(), (TRectF{0, 0, 200, 30}));
+    }
   }
 }
 

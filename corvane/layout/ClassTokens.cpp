@@ -4,7 +4,6 @@
 #include <corvane/platform/Text.h>
 #include <corvane/types/CSSVocabulary.h>
 
-
 namespace corvane {
 
 std::vector<std::string> SplitClassTokens(std::string_view Classes) {

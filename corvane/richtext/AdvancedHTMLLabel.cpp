@@ -1,10 +1,8 @@
-// The rich-text label: published properties, segments, change handling, image lookup and
-// registration for form files.
+// The rich-text label: published properties, segments, change handling and image lookup.
 
 #include <corvane/richtext/AdvancedHTMLLabel.h>
 
 #include <corvane/layout/Layout.h>
-#include <corvane/platform/ClassRegistry.h>
 #include <corvane/platform/Properties.h>
 
 #include <charconv>
@@ -31,8 +29,6 @@ const TClassInfo& TCorvaneAdvancedHTMLLabel::StaticClassInfo() {
   }();
   return info;
 }
-
-void RegisterRichTextClasses(TClassRegistry& Registry) { Registry.RegisterClasses<TCorvaneAdvancedHTMLLabel>(); }
 
 TCorvaneAdvancedHTMLLabel::TCorvaneAdvancedHTMLLabel(TComponent* AOwner)
     : TCorvaneFamilyMember(AOwner), FParser(std::make_unique<THTMLMarkupParser>(this)) {

@@ -6,12 +6,13 @@
 // content at its width so that a layout container can fit its height, and paints the same
 // flow of lines that it measures.
 //
-//   AdvancedHTMLLabel.cpp   properties, segments, change handling, registration
+//   AdvancedHTMLLabel.cpp   properties, segments, change handling, images
 //   LabelMeasurement.cpp    MeasureHeight, UpdateHeight, MeasureContentHeight, LineHeight,
 //                           GetClearY
 //   LabelPainting.cpp       Paint, images, link hit testing and clicks
 //   RichTextFlow.cpp        the line-by-line flow shared by measuring and painting
 //   TableGeometry.cpp       column widths and row heights of tables
+//   RegisterRichTextClasses.cpp   the label's class for form files
 
 #include <corvane/controls/FamilyControls.h>
 #include <corvane/layout/FamilyHooks.h>

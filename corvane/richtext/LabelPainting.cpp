@@ -18,20 +18,26 @@ constexpr TAlphaColor MissingImageFill = 0xFFE8EEF4;
 constexpr TAlphaColor MissingImageFrame = 0xFF9AA8B8;
 constexpr TAlphaColor LinkColor = 0xFF0D6EFD;
 
-// Draws what the flow places onto a canvas.
+// Draws what the flow places onto a canvas. The flow measures on the same canvas while it
+// runs, so every drawing step leaves the canvas's font and brushes as it found them.
 class TLabelPainter : public IFlowSink {
 public:
   TLabelPainter(const TCorvaneAdvancedHTMLLabel& Label, TCanvas& Canvas, std::vector<TLinkArea>& Links)
       : label_(Label), canvas_(Canvas), links_(Links) {}
 
   void Line(const TFlowLine& Line) override {
+    const TCanvasStateSaver state(canvas_);
     for (const TFlowWord& word : Line.Words) Word(word, Line);
     for (const TFlowImage& image : Line.Images) Image(image);
   }
 
-  void BlockImage(const TFlowImage& Image) override { this->Image(Image); }
+  void BlockImage(const TFlowImage& Image) override {
+    const TCanvasStateSaver state(canvas_);
+    this->Image(Image);
+  }
 
   void Table(const TFlowTable& Table) override {
+    const TCanvasStateSaver state(canvas_);
     const TTableData& data = Table.Style->TableData;
     const TTableGeometry& geometry = Table.Geometry;
     float rowTop = Table.Top + data.CellSpacing;

@@ -3,6 +3,8 @@
 
 #include <corvane/richtext/RichTextFlow.h>
 
+#include <corvane/platform/Text.h>
+
 #include <algorithm>
 
 namespace corvane {
@@ -40,10 +42,7 @@ float RichTextLineHeight(float FontSize, float LineSpacing) {
 
 float ClearBelowFloats(float Y, const std::string& Clear, const std::vector<TFloatingImage>& Floats,
                        float FloatBottom) {
-  std::string v;
-  for (char c : Clear) {
-    if (c != ' ' && c != '\t') v += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  }
+  const std::string v = LowerCaseAscii(TrimView(Clear));
   const bool left = v == "left" || v == "both";
   const bool right = v == "right" || v == "both";
   float a = Y;

@@ -6,6 +6,7 @@ list(APPEND area_sources
   MarkupColors.cpp
   MarkupParser.cpp
   MarkupTables.cpp
+  RegisterRichTextClasses.cpp
   RichTextFlow.cpp
   TableGeometry.cpp
 )

@@ -127,6 +127,18 @@ TEST_F(LabelPainting, ImagesComeFromTheRegistryOrShowAFrame) {
   EXPECT_FLOAT_EQ(frames[0].Rect.Width(), 20);
 }
 
+TEST_F(LabelPainting, DrawingAnImageLeavesTheFontOfTheTextAfterIt) {
+  // The frame of a missing image writes its name small; the words placed after it on later
+  // lines must still be measured and drawn in their own font.
+  const auto texts = Paint("<img src=m width=20 height=20>" + std::string(40, 'a') + " " + std::string(40, 'b') +
+                           " " + std::string(40, 'c'));
+  ASSERT_EQ(texts.size(), 4u);
+  for (const TCanvasOperation& text : texts) {
+    if (text.Text != "m") EXPECT_EQ(text.FontSize, 12) << text.Text;
+  }
+  EXPECT_FLOAT_EQ(label_.PaintedBottom(), label_.MeasureContentHeight());
+}
+
 TEST_F(LabelPainting, FloatedImagesStandAtTheirEdgesAndTextFlowsBeside) {
   label_.RegisterImage("a", TBitmap(4, 6));
   label_.RegisterImage("b", TBitmap(3, 2));

@@ -170,6 +170,37 @@ TEST(MarkupParser, LongRunsOfQuotesBlanksAndEqualsSignsAreReadInBoundedTime) {
       << "no source read: the text names the image";
 }
 
+// A small stand-in for the fuzz target that runs with every test run: markup cut, spliced
+// and sprinkled with markup characters, from a fixed seed.
+TEST(MarkupParser, ParsesMangledMarkupWithoutFailing) {
+  const std::string pieces[] = {
+      "<table border=1 bordercolor=red><tr><th>h</th><td width=50 color=blue>a<b>b</b>\nc<br>d</td></tr></table>",
+      "<font size='18' color=#f00 bgcolor=\"yellow\">x</font>", "<img src=logo width=32px align=right>",
+      "<img>named</img>", "<a href='p'>go</a>", "<li>item</li>\r\n", "<br clear=both>", "<p align=center>c</p>",
+      "\xff\xfe<\xc3>", "</b></tr></td></table>",
+  };
+  const char sprinkles[] = "<>/='\" \r\n#";
+  std::uint32_t seed = 12345;
+  auto next = [&seed](std::uint32_t Bound) {
+    seed = seed * 1664525U + 1013904223U;
+    return (seed >> 8) % Bound;
+  };
+  THTMLMarkupParser parser(nullptr);
+  for (int round = 0; round < 3000; ++round) {
+    std::string markup;
+    for (std::uint32_t n = next(6); n > 0; --n) {
+      const std::string& piece = pieces[next(std::size(pieces))];
+      const std::size_t from = next(static_cast<std::uint32_t>(piece.size()));
+      markup += piece.substr(from, next(static_cast<std::uint32_t>(piece.size() - from + 1)));
+      if (next(3) == 0) markup.insert(next(static_cast<std::uint32_t>(markup.size() + 1)), 1, sprinkles[next(sizeof sprinkles - 1)]);
+    }
+    const std::vector<THTMLTextSegment>& segments = parser.Parse(markup);
+    for (const THTMLTextSegment& segment : segments) {
+      EXPECT_LE(segment.Text.size(), markup.size()) << markup;
+    }
+  }
+}
+
 TEST(RegexPattern, MatchesWithoutRegardToCaseAndAnswersGroupOne) {
   const TRegexPattern pattern(R"(name\s*=\s*([^\s]+))");
   EXPECT_EQ(pattern.FirstGroup("x NAME = Value y").value_or("?"), "Value");

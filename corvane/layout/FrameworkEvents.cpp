@@ -96,7 +96,7 @@ void TCorvaneLayout::ApplyClassesOfChildren() {
 
 void TCorvaneLayout::ApplyClassesOf(std::vector<TControl*> Children) {
   const TDestructionWatch alive(*this);
-  const TWalkedChildren walked(*this, alive, std::move(Children));
+  TWalkedChildren walked(*this, alive, std::move(Children));
   for (std::size_t index = 0; index < walked.Children.size() && alive; ++index)
     if (TControl* child = walked.Children[index]; child != nullptr && child->Parent() == this)
       ApplyCorvaneToControl(child);

@@ -2,6 +2,7 @@
 if(CORVANE_BUILD_APPS)
   corvane_add_test_suite(apps
     apps/AdjustmentsTest.cpp
+    apps/ExplainFixturesTest.cpp
     apps/LintTest.cpp
     apps/ProgramRunner.cpp
     apps/ProgramTest.cpp

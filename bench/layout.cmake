@@ -5,3 +5,4 @@ target_link_libraries(grid_relayout PRIVATE corvane::corvane)
 
 corvane_add_benchmark(bench_layout layout/LayoutBenchmarks.cpp layout/RelayoutWorkload.cpp)
 corvane_add_benchmark(bench_layout_events layout/LayoutEventsBenchmark.cpp)
+corvane_add_benchmark(bench_layout_scaling layout/LayoutScalingBenchmarks.cpp)

@@ -5,10 +5,18 @@ install(TARGETS corvane EXPORT corvaneTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# Headers under internal/ name Cairo and Pango types and are not part of the API.
+# Headers under internal/ name Cairo and Pango types and are not part of the API; nor are
+# the layout's working headers (the pass state, parsed classes, tokens, flag guards, hit
+# testing), which only the library's sources include.
 install(DIRECTORY corvane/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/corvane
   FILES_MATCHING PATTERN "*.h"
-  PATTERN "internal" EXCLUDE)
+  PATTERN "internal" EXCLUDE
+  PATTERN "GridPassState.h" EXCLUDE
+  PATTERN "ParsedClasses.h" EXCLUDE
+  PATTERN "ClassTokens.h" EXCLUDE
+  PATTERN "FlagGuard.h" EXCLUDE
+  PATTERN "FlagRestore.h" EXCLUDE
+  PATTERN "HitTestManager.h" EXCLUDE)
 install(EXPORT corvaneTargets NAMESPACE corvane::
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/corvane)
 

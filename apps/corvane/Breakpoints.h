@@ -1,34 +1,22 @@
 #pragma once
 
-// The grid's breakpoints as the host names and labels them: the lower bound of each and a
-// width that shows it in a contact sheet.
+// The width at which a contact sheet shows each of the grid's breakpoints. Names and lower
+// bounds come from the library's one breakpoint table (CBreakpointBounds); this adds only
+// what the host chooses.
+
+#include <corvane/layout/BreakpointNames.h>
 
 #include <array>
-#include <string_view>
 
 namespace corvane::host {
 
-struct TBreakpointWidth {
-  std::string_view Name;
-  int LowerBound; // in pixels; a width on the bound belongs to this breakpoint
-  int SheetWidth; // the width a contact sheet shows it at
-};
+// By rank, "xs" first: inside each breakpoint, a little above its lower bound.
+inline constexpr std::array<int, CBreakpointBounds.size()> SheetWidths{400, 700, 900, 1100, 1300, 1500};
 
-inline constexpr std::array<TBreakpointWidth, 6> Breakpoints{{
-    {"xs", 0, 400},
-    {"sm", 576, 700},
-    {"md", 768, 900},
-    {"lg", 992, 1100},
-    {"xl", 1200, 1300},
-    {"xxl", 1400, 1500},
-}};
-
-// The breakpoint a container of this width is at.
-inline std::string_view BreakpointOfWidth(float Width) {
-  std::string_view name = Breakpoints.front().Name;
-  for (const auto& breakpoint : Breakpoints)
-    if (Width >= static_cast<float>(breakpoint.LowerBound)) name = breakpoint.Name;
-  return name;
-}
+static_assert([] {
+  for (std::size_t rank = 0; rank < SheetWidths.size(); ++rank)
+    if (BreakpointRankForWidth(static_cast<float>(SheetWidths[rank])) != static_cast<int>(rank)) return false;
+  return true;
+}(), "each contact-sheet width lies inside its own breakpoint");
 
 } // namespace corvane::host

@@ -19,20 +19,13 @@ struct TToken {
   std::size_t Offset;
 };
 
-// The tokens of a class string with their offsets, split as the vocabulary splits them.
+// The tokens of a class string with their offsets, read by the vocabulary's own reader (each
+// token is a view into the string, so its offset is where it starts).
 std::vector<TToken> SplitWithOffsets(std::string_view Classes) {
   std::vector<TToken> tokens;
-  std::size_t start = 0;
-  while (start <= Classes.size()) {
-    std::size_t end = Classes.find(' ', start);
-    if (end == std::string_view::npos) end = Classes.size();
-    std::size_t first = start;
-    std::size_t last = end;
-    while (first < last && static_cast<unsigned char>(Classes[first]) <= ' ') ++first;
-    while (last > first && static_cast<unsigned char>(Classes[last - 1]) <= ' ') --last;
-    if (last > first) tokens.push_back({Classes.substr(first, last - first), first});
-    start = end + 1;
-  }
+  ForEachCSSToken(Classes, [&](std::string_view token) {
+    tokens.push_back({token, static_cast<std::size_t>(token.data() - Classes.data())});
+  });
   return tokens;
 }
 

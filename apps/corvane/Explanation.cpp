@@ -2,11 +2,12 @@
 
 #include "Explanation.h"
 
-#include "Breakpoints.h"
 #include "DumpFormat.h"
 #include "LayoutFacts.h"
 
+#include <corvane/layout/BreakpointNames.h>
 #include <corvane/layout/ControlData.h>
+#include <corvane/layout/GridPlacement.h>
 #include <corvane/layout/Layout.h>
 #include <corvane/platform/Control.h>
 #include <corvane/platform/Text.h>
@@ -15,7 +16,6 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -34,19 +34,10 @@ std::vector<std::string> TokensOf(std::string_view Classes) {
   return tokens;
 }
 
-std::optional<int> WholeInteger(std::string_view Text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(Text.data(), Text.data() + Text.size(), value);
-  if (Text.empty() || error != std::errc() || end != Text.data() + Text.size()) return std::nullopt;
-  return value;
-}
-
 int LowerBoundOf(std::string_view Breakpoint) {
-  for (const auto& breakpoint : Breakpoints)
-    if (breakpoint.Name == Breakpoint) return breakpoint.LowerBound;
-  return -1;
+  const int rank = BreakpointRank(Breakpoint);
+  return rank < 0 ? -1 : static_cast<int>(CBreakpointBounds[static_cast<std::size_t>(rank)].LowerBound);
 }
-
 std::string Px(float Value) { return fmt::format("{} px", RoundForDump(Value)); }
 
 // ---- Breakpoint ----
@@ -54,9 +45,9 @@ std::string Px(float Value) { return fmt::format("{} px", RoundForDump(Value)); 
 void ExplainBreakpoint(std::vector<std::string>& Out, const TCorvaneLayout& Container) {
   const std::string name = Container.GetCurrentBreakpoint();
   std::string range = fmt::format("from {} px", LowerBoundOf(name));
-  for (std::size_t i = 0; i + 1 < Breakpoints.size(); ++i)
-    if (Breakpoints[i].Name == name)
-      range = fmt::format("from {} px up to {} px", Breakpoints[i].LowerBound, Breakpoints[i + 1].LowerBound - 1);
+  if (const int rank = BreakpointRank(name); rank >= 0 && rank + 1 < static_cast<int>(CBreakpointBounds.size()))
+    range = fmt::format("from {} px up to {} px", LowerBoundOf(name),
+                        CBreakpointBounds[static_cast<std::size_t>(rank) + 1].LowerBound - 1);
   Out.push_back(fmt::format("breakpoint: {}: {} is {} wide ({} is {})", name,
                             Container.Name().empty() ? "the container" : Container.Name(), Px(Container.Width()),
                             name, range));
@@ -79,7 +70,7 @@ std::optional<TColumnVerdict> JudgeColumnClass(const TCorvaneLayout& Container, 
   TColumnVerdict verdict;
   verdict.Token = Token;
   if (dash == std::string_view::npos) {
-    const auto n = WholeInteger(rest);
+    const auto n = TryParseCSSInteger(rest);
     if (rest != "auto" && !n) return std::nullopt;
     verdict.Span = rest == "auto" ? -1 : *n;
     verdict.Applies = rest == "auto" || (*n >= 1 && *n <= Container.GridColumns());
@@ -88,7 +79,7 @@ std::optional<TColumnVerdict> JudgeColumnClass(const TCorvaneLayout& Container, 
     return verdict;
   }
   const std::string breakpoint(rest.substr(0, dash));
-  const auto n = WholeInteger(rest.substr(dash + 1));
+  const auto n = TryParseCSSInteger(rest.substr(dash + 1));
   if (!n) return std::nullopt;
   verdict.Span = *n;
   const int bound = LowerBoundOf(breakpoint);
@@ -129,101 +120,51 @@ void ExplainColumn(std::vector<std::string>& Out, const TCorvaneLayout& Containe
     Out.push_back(fmt::format("  note: the container answers span {}, not {} as worked out here", span, expected));
 }
 
-// ---- Row: the grid pass's row breaks, replayed over the container's children ----
-
-struct TRowReplay {
-  int Row = 0;            // 1-based row of the control
-  int FirstColumn = 0;    // 1-based first column of the control in its row
-  int Columns = 0;        // columns it takes
-  std::string BreakReason; // why its row started where it did
-  std::vector<std::string> RowMembers;
-};
-
-bool AsksForNewRow(const TCorvaneLayout& Container, const TControl& Child, const std::string& Classes, std::string& Why) {
-  if (Classes.find("w-100") != std::string::npos || Classes.find("d-block") != std::string::npos) {
-    Why = "its classes contain \"w-100\" or \"d-block\", which start a row of their own";
-    return true;
-  }
-  const TCorvaneCSS* record = FindControlCSS(&Child);
-  if (record != nullptr && Container.IsAtOrBelowBreakpoint(record->BeginNewRow())) {
-    Why = fmt::format("its BeginNewRow ({}) holds at {}",
-                      TEnumNames<TCorvaneBreakpoint>::Values[static_cast<int>(record->BeginNewRow())],
-                      Container.GetCurrentBreakpoint());
-    return true;
-  }
-  return false;
-}
-
-int RowSpanOf(const TCorvaneLayout& Container, const std::string& Classes) {
-  const int span = Container.GetColumnSpan(Classes);
-  if (span != -1) return span;
-  // An automatic span counts the columns of its first minimum width, else one.
-  for (const std::string& token : TokensOf(Classes)) {
-    if (!token.starts_with("min-w-")) continue;
-    std::string_view number = std::string_view(token).substr(6);
-    if (number.ends_with("px")) number.remove_suffix(2);
-    const auto width = WholeInteger(number);
-    if (!width) continue;
-    const double inner = Container.Width() - Container.Padding().Left() - Container.Padding().Right();
-    if (*width <= 0 || !(inner > 0)) return *width <= 0 ? 1 : Container.GridColumns();
-    return static_cast<int>(std::clamp(std::nearbyint(*width / inner * Container.GridColumns()), 1.0,
-                                       static_cast<double>(Container.GridColumns())));
-  }
-  return 1;
-}
+// ---- Row: read from the placement the container's last pass made ----
 
 std::string DisplayName(const TControl& Control) {
   return Control.Name().empty() ? std::string(Control.ClassName()) : Control.Name();
 }
 
-TRowReplay ReplayRows(TCorvaneLayout& Container, const TControl& Target) {
-  TRowReplay replay;
-  int row = 1;
-  int used = 0;
-  std::string reason = "it is the first row of the container";
-  std::vector<std::string> members;
-  bool found = false;
-  for (TControl* child : Container.ValidControls()) {
-    const std::string classes = ClassesOf(*child);
-    const int span = RowSpanOf(Container, classes);
-    std::string newRowWhy;
-    const bool newRow = AsksForNewRow(Container, *child, classes, newRowWhy);
-    if (span > 0 && (used + span > Container.GridColumns() || (newRow && used > 0))) {
-      if (found) break;
-      const std::string who = child == &Target ? std::string("this control") : DisplayName(*child);
-      reason = newRow && used + span <= Container.GridColumns()
-                   ? fmt::format("{}: {}", who, newRowWhy)
-                   : fmt::format("the {} columns were used up: the row before had {}, and {} needs {}",
-                                 Container.GridColumns(), used, who, span);
-      ++row;
-      used = 0;
-      members.clear();
+std::string RowBreakReason(const TCorvaneLayout& Container, const TControl& Control, const TGridPlacement& Placement) {
+  const TControl* opener = Placement.OpenedBy;
+  const std::string who = opener == &Control ? std::string("this control")
+                          : opener != nullptr ? DisplayName(*opener)
+                                              : std::string("the control that opens it");
+  const int openerColumns = opener != nullptr ? Container.PlacementOf(*opener).value_or(Placement).Columns : 0;
+  switch (Placement.Break) {
+    case TRowBreak::FirstRow: return "it is the first row of the container";
+    case TRowBreak::ColumnsUsedUp:
+      return fmt::format("the {} columns were used up: the row before had {}, and {} needs {}", Container.GridColumns(),
+                         Placement.ColumnsTakenBefore, who, openerColumns);
+    case TRowBreak::OwnRowClass:
+      return fmt::format("{}: its classes contain \"w-100\" or \"d-block\", which start a row of their own", who);
+    case TRowBreak::BeginNewRow: {
+      const TCorvaneCSS* record = opener != nullptr ? FindControlCSS(opener) : nullptr;
+      const TCorvaneBreakpoint breakpoint = record != nullptr ? record->BeginNewRow() : TCorvaneBreakpoint::bpAlways;
+      return fmt::format("{}: its BeginNewRow ({}) holds at {}", who,
+                         TEnumNames<TCorvaneBreakpoint>::Values[static_cast<int>(breakpoint)],
+                         Container.GetCurrentBreakpoint());
     }
-    members.push_back(DisplayName(*child));
-    if (child == &Target) {
-      found = true;
-      replay = {row, used + 1, span, reason, {}};
-    }
-    used += span;
-    if (classes.find("w-100") != std::string::npos || classes.find("d-block") != std::string::npos)
-      used = Container.GridColumns();
   }
-  replay.RowMembers = members;
-  if (!found) replay.Row = 0;
-  return replay;
+  return {};
 }
 
 void ExplainRow(std::vector<std::string>& Out, TCorvaneLayout& Container, const TControl& Control) {
-  const TRowReplay replay = ReplayRows(Container, Control);
-  if (replay.Row == 0) {
+  const std::optional<TGridPlacement> placement = Container.PlacementOf(Control);
+  if (!placement) {
     Out.push_back("row: the container does not place this control (hidden, or not admitted to its layout)");
     return;
   }
   std::string members;
-  for (const std::string& member : replay.RowMembers) members += (members.empty() ? "" : ", ") + member;
-  Out.push_back(fmt::format("row: {}, columns {} to {} of {} (with {})", replay.Row, replay.FirstColumn,
-                            replay.FirstColumn + std::max(replay.Columns, 1) - 1, Container.GridColumns(), members));
-  Out.push_back(fmt::format("  the row starts here because {}", replay.BreakReason));
+  for (const TControl* child : Container.ValidControls()) {
+    const std::optional<TGridPlacement> other = Container.PlacementOf(*child);
+    if (other && other->Row == placement->Row) members += (members.empty() ? "" : ", ") + DisplayName(*child);
+  }
+  Out.push_back(fmt::format("row: {}, columns {} to {} of {} (with {})", placement->Row, placement->FirstColumn,
+                            placement->FirstColumn + std::max(placement->Columns, 1) - 1, Container.GridColumns(),
+                            members));
+  Out.push_back(fmt::format("  the row starts here because {}", RowBreakReason(Container, Control, *placement)));
 }
 
 // ---- Height ----

@@ -46,7 +46,7 @@ struct TSheetOptions {
 
 std::vector<int> DefaultWidths() {
   std::vector<int> widths;
-  for (const auto& breakpoint : Breakpoints) widths.push_back(breakpoint.SheetWidth);
+  for (const int width : SheetWidths) widths.push_back(width);
   return widths;
 }
 
@@ -56,7 +56,7 @@ void PaintLabel(TCanvas& Canvas, const TRectF& Band, int Width) {
   Canvas.Fill().SetColor(LabelColor);
   Canvas.Font().SetSize(15);
   Canvas.Font().SetStyle(TFontStyles{TFontStyle::fsBold});
-  const std::string text = fmt::format("{} \u00b7 {} px", BreakpointOfWidth(static_cast<float>(Width)), Width);
+  const std::string text = fmt::format("{} \u00b7 {} px", BreakpointForWidth(static_cast<float>(Width)), Width);
   Canvas.FillText(Band, text, false, 1, TTextAlign::Leading, TTextAlign::Center);
 }
 

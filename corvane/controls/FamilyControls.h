@@ -10,6 +10,7 @@
 //   FamilyLabel.cpp      the label's word-wrap and height handling
 
 #include <corvane/platform/Button.h>
+#include <corvane/platform/DestructionWatch.h>
 #include <corvane/platform/Edit.h>
 #include <corvane/platform/Label.h>
 #include <corvane/platform/Memo.h>
@@ -58,8 +59,10 @@ public:
 
 protected:
   void Resize() override {
+    // An OnResize handler may free the control (or its container with it).
+    const TDestructionWatch alive(*this);
     TBase::Resize();
-    AfterResized();
+    if (alive) AfterResized();
   }
   // What the control tells its parent layout; the label has its own.
   virtual void AfterLoaded() { RedrawParentLayout(*this); }

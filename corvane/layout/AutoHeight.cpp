@@ -7,6 +7,7 @@
 
 #include <corvane/layout/FlagRestore.h>
 #include <corvane/platform/ClassCast.h>
+#include <corvane/platform/DestructionWatch.h>
 #include <corvane/platform/Properties.h>
 
 #include <algorithm>
@@ -40,9 +41,13 @@ void TCorvaneLayout::PerformAutoHeightStep() {
   const float content = ContentBottom(true);
   if (!(content > 0)) return;
   const float height = content + Padding().Bottom();
-  SetHeight(height);
+  // Its own resize, its handler and the enclosing container may each free the container.
+  const TDestructionWatch alive(*this);
+  SetAutoSizedHeight(height);
+  if (!alive) return;
   SetClipChildren(false);
   if (FOnAutoHeight) FOnAutoHeight(this, content);
+  if (!alive) return;
   if (auto* outer = ClassCast<TCorvaneLayout>(Parent())) {
     try {
       outer->SetChildControlHeight(this, height);
@@ -50,6 +55,7 @@ void TCorvaneLayout::PerformAutoHeightStep() {
       // The container keeps its new height whatever the enclosing one makes of it.
     }
   }
+  if (!alive) return;
   if (FSetParentHeight && Parent() != nullptr && HasOneArgumentMethod(*Parent(), "SetHeight")) {
     try {
       InvokeOneArgumentMethod(*Parent(), "SetHeight",
@@ -60,19 +66,34 @@ void TCorvaneLayout::PerformAutoHeightStep() {
   }
 }
 
+// The height the container had before its auto-height step last sized it is kept: the
+// percentage heights of its children resolve against it (PercentageBaseHeight), never
+// against the step's own result, so laying out again with nothing changed changes nothing.
+void TCorvaneLayout::SetAutoSizedHeight(float Value) {
+  if (!(Height() == FAutoSizedHeight)) FHeightBeforeAutoSizing = Height();
+  FAutoSizedHeight = Value;
+  SetHeight(Value);
+}
+
+float TCorvaneLayout::PercentageBaseHeight() const {
+  return FAutoHeight && Height() == FAutoSizedHeight ? FHeightBeforeAutoSizing : Height();
+}
+
 void TCorvaneLayout::ForceAutoHeightRecalculation() {
   if (!FAutoHeight) return;
-  TFlagRestore updating(FUpdating, false);
-  TFlagRestore resizing(FResizing, false);
-  TFlagRestore mouse(FMouseInteracting, false);
+  const TDestructionWatch alive(*this);
+  TFlagRestore updating(FUpdating, false, alive);
+  TFlagRestore resizing(FResizing, false, alive);
+  TFlagRestore mouse(FMouseInteracting, false, alive);
   const float content = ContentBottom(false);
   if (!(content > 0)) return;
   const float height = content + Padding().Bottom();
   if (std::fabs(Height() - height) <= 1) return;
-  SetHeight(height);
+  SetAutoSizedHeight(height);
+  if (!alive) return;
   SetClipChildren(false);
   if (FOnAutoHeight) FOnAutoHeight(this, content);
-  CommunicateHeightToParent();
+  if (alive) CommunicateHeightToParent();
 }
 
 void TCorvaneLayout::RecalculateAutoHeight() {
@@ -92,13 +113,21 @@ void TCorvaneLayout::CommunicateHeightToParent() {
 
 void TCorvaneLayout::SetChildControlHeight(TControl* Control, float RequestedHeight) {
   if (Control == nullptr || !(RequestedHeight > 0)) return;
-  FControlHeightRequests[Control] = RequestedHeight;
-  if (Control->Parent() != this) return;
+  float& request = FControlHeightRequests[Control];
+  // The same report again, from a child already that high, changes nothing to lay out: a
+  // nested AutoHeight container reports after its own pass and again when it tells its
+  // parent, and each report used to cost every enclosing container a pass (twice the work
+  // per level of nesting).
+  const bool unchanged = request == RequestedHeight && Control->Height() == RequestedHeight;
+  request = RequestedHeight;
+  if (Control->Parent() != this || unchanged) return;
+  const TDestructionWatch alive(*this);
   Control->SetHeight(RequestedHeight);
-  if (FUpdating) return;
+  // While the load pass is owed, that pass takes the height into account.
+  if (!alive || FUpdating || FLoadPassOwed) return;
   RunGridPass();
-  if (FAutoHeight) ForceAutoHeightRecalculation();
-  CommunicateHeightToParent();
+  if (alive && FAutoHeight) ForceAutoHeightRecalculation();
+  if (alive) CommunicateHeightToParent();
 }
 
 void TCorvaneLayout::ClearChildControlHeight(TControl* Control) {

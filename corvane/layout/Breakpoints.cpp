@@ -27,18 +27,6 @@ std::string_view DeviceWord(std::string_view Breakpoint) {
 
 } // namespace
 
-int BreakpointRank(std::string_view Name) {
-  for (std::size_t rank = 0; rank < CBreakpointBounds.size(); ++rank)
-    if (CBreakpointBounds[rank].Name == Name) return static_cast<int>(rank);
-  return -1;
-}
-
-int BreakpointRankForWidth(float Width) {
-  for (std::size_t rank = CBreakpointBounds.size(); rank-- > 1;)
-    if (Width >= CBreakpointBounds[rank].LowerBound) return static_cast<int>(rank);
-  return 0;
-}
-
 std::string TCorvaneLayout::GetCurrentBreakpoint() const { return std::string(BreakpointForWidth(Width())); }
 
 std::string TCorvaneLayout::CurrentBreakpointInfo() const {
@@ -50,25 +38,22 @@ std::string TCorvaneLayout::CurrentBreakpointInfo() const {
 }
 
 bool TCorvaneLayout::IsBreakpointAtLeast(std::string_view Breakpoint, std::string_view Current) const {
-  const auto breakpoint = FBreakpoints.find(std::string(Breakpoint));
-  const auto current = FBreakpoints.find(std::string(Current));
-  if (breakpoint == FBreakpoints.end() || current == FBreakpoints.end()) return false;
-  return current->second >= breakpoint->second;
+  const int breakpoint = BreakpointRank(Breakpoint);
+  const int current = BreakpointRank(Current);
+  return breakpoint >= 0 && current >= 0 && current >= breakpoint;
 }
 
 bool TCorvaneLayout::IsAtOrBelowBreakpoint(TCorvaneBreakpoint Breakpoint) const {
-  const float width = Width();
   switch (Breakpoint) {
     case TCorvaneBreakpoint::bpNever: return false;
     case TCorvaneBreakpoint::bpAlways: return true;
-    case TCorvaneBreakpoint::bpXS: return width < 576;
-    case TCorvaneBreakpoint::bpSM: return width < 768;
-    case TCorvaneBreakpoint::bpMD: return width < 992;
-    case TCorvaneBreakpoint::bpLG: return width < 1200;
-    case TCorvaneBreakpoint::bpXL: return width < 1400;
-    case TCorvaneBreakpoint::bpXXL: return true;
+    default: break;
   }
-  return false;
+  // bpXS to bpXXL follow the table's order.
+  static_assert(static_cast<int>(TCorvaneBreakpoint::bpXXL) - static_cast<int>(TCorvaneBreakpoint::bpXS) + 1 ==
+                static_cast<int>(CBreakpointBounds.size()));
+  const int rank = static_cast<int>(Breakpoint) - static_cast<int>(TCorvaneBreakpoint::bpXS);
+  return BreakpointRankForWidth(Width()) <= rank;
 }
 
 int TCorvaneLayout::GetColumnSpan(std::string_view Classes) const {

@@ -53,13 +53,13 @@ std::optional<float> HeightInClassString(std::string_view Classes) {
 
 float TCorvaneLayout::ResolveChildHeight(TControl* Control) {
   if (Control == nullptr) return FDefaultControlHeight;
-  // 1. A recorded request always wins.
+  // A recorded request always wins.
   if (const auto request = FControlHeightRequests.find(Control); request != FControlHeightRequests.end()) {
     return request->second;
   }
-  // 2. A default height other than 32, or a forced one, is every child's height.
+  // A default height other than 32, or a forced one, is every child's height.
   if (ImposesDefaultHeight()) return FDefaultControlHeight;
-  // 3. to 8. By kind of control.
+  // By kind of control.
   if (const auto family = FamilyDefaultHeight(Control)) return *family;
   if (IsAdvancedPanel(*Control)) return Control->Height();
   if (IsAdvancedButton(Control)) return FDefaultControlHeight;
@@ -77,7 +77,7 @@ float TCorvaneLayout::ResolveChildHeight(TControl* Control) {
   if (IsProgressCircle(*Control)) {
     return record != nullptr && HasAlignmentClass(record->CSSClasses()) ? Control->Height() : 120.0F;
   }
-  // 9. Any other control: a height written in its classes.
+  // Any other control: a height written in its classes.
   if (record == nullptr) return FDefaultControlHeight;
   return HeightInClassString(record->CSSClasses()).value_or(FDefaultControlHeight);
 }

@@ -172,8 +172,8 @@ void TCorvaneLayout::ApplyWidthLimits(TControl* Control, const TClassTokens& Tok
   if (limits.HasMax && Control->Width() > limits.Max) Control->SetWidth(static_cast<float>(limits.Max));
 }
 
-// 9. of the pass: children with automatic margins move within their cell (the container's
-// full width divided by columns) or within the container.
+// After the rows of the pass: children with automatic margins move within their cell (the
+// container's full width divided by columns) or within the container.
 void TCorvaneLayout::ApplyAutoMargins() {
   const double height = Height();
   const double width = Width();

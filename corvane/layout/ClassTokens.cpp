@@ -8,13 +8,7 @@ namespace corvane {
 
 std::vector<std::string> SplitClassTokens(std::string_view Classes) {
   std::vector<std::string> tokens;
-  while (!Classes.empty()) {
-    const std::size_t blank = Classes.find(' ');
-    const std::string_view piece = Classes.substr(0, blank);
-    if (!piece.empty()) tokens.emplace_back(piece);
-    if (blank == std::string_view::npos) break;
-    Classes.remove_prefix(blank + 1);
-  }
+  ForEachCSSToken(Classes, [&tokens](std::string_view token) { tokens.emplace_back(token); });
   return tokens;
 }
 

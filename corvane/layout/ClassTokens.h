@@ -14,7 +14,8 @@
 
 namespace corvane {
 
-// The tokens of a class string: the pieces between blanks, empty pieces dropped.
+// The tokens of a class string, split and trimmed as the vocabulary reads them
+// (ForEachCSSToken): the layout acts on exactly the tokens the setter accepted.
 std::vector<std::string> SplitClassTokens(std::string_view Classes);
 
 // The tokens of a class string as written and lower-cased, side by side: most class tests

@@ -5,6 +5,7 @@
 // Also the layout-index helpers that every control's LayoutIndex property goes through, and
 // the lookup of a control's record without side effects.
 
+#include <corvane/layout/GridPlacement.h>
 #include <corvane/platform/Object.h>
 
 #include <cstdint>
@@ -43,6 +44,11 @@ public:
   TCorvaneCSS* Record = nullptr;
   const TObject* RecordReader = nullptr;
   std::uint64_t RecordPass = 0;
+
+  // Where the container PlacedBy put the child in its pass number PlacedInPass.
+  TGridPlacement Placement;
+  const TObject* PlacedBy = nullptr;
+  std::uint64_t PlacedInPass = 0;
 
   void ForgetRecord() {
     Record = nullptr;

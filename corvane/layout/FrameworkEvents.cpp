@@ -11,9 +11,11 @@
 #include <corvane/layout/ButtonHooks.h>
 #include <corvane/layout/ControlData.h>
 #include <corvane/layout/FlagRestore.h>
+#include <corvane/layout/GridPassState.h>
 #include <corvane/layout/HitTestManager.h>
 #include <corvane/platform/Application.h>
 #include <corvane/platform/ClassCast.h>
+#include <corvane/platform/DestructionWatch.h>
 #include <corvane/platform/RealignBatch.h>
 #include <corvane/platform/Timer.h>
 #include <corvane/theme/StyleController.h>
@@ -49,6 +51,7 @@ bool IsInDyingTree(const TFmxObject& Object) {
 // ---- Running a pass ----
 
 void TCorvaneLayout::RunGridPass() {
+  const TDestructionWatch alive(*this);
   {
     // Each child the pass resizes asks for a realign of the whole container; taken one by
     // one that is a realign per child. Batched, the one realign at the end leaves the same
@@ -56,7 +59,7 @@ void TCorvaneLayout::RunGridPass() {
     TRealignBatch batch(*this);
     PerformGridLayout();
   }
-  RunOwedChildRefresh();
+  if (alive) RunOwedChildRefresh();
 }
 
 void TCorvaneLayout::RunOwedChildRefresh() {
@@ -64,7 +67,8 @@ void TCorvaneLayout::RunOwedChildRefresh() {
   FChildRefreshOwed = false;
   // The refresh those children asked for, run once; the pass it would start is refused as
   // it would have been while the pass ran.
-  TFlagRestore performing(FPerformingGridLayout, true);
+  const TDestructionWatch alive(*this);
+  TFlagRestore performing(FPerformingGridLayout, true, alive);
   RefreshLayout();
 }
 
@@ -84,9 +88,17 @@ void TCorvaneLayout::FreeIndicatorBadgesOfChildren() {
 }
 
 void TCorvaneLayout::ApplyClassesOfChildren() {
-  const std::vector<TFmxObject*> children = Children();
-  for (TFmxObject* object : children)
-    if (auto* child = corvane::AsControl(object); child != nullptr && child->Parent() == this)
+  std::vector<TControl*> children;
+  for (TFmxObject* object : Children())
+    if (auto* child = corvane::AsControl(object)) children.push_back(child);
+  ApplyClassesOf(std::move(children));
+}
+
+void TCorvaneLayout::ApplyClassesOf(std::vector<TControl*> Children) {
+  const TDestructionWatch alive(*this);
+  TWalkedChildren walked(*this, alive, std::move(Children));
+  for (std::size_t index = 0; index < walked.Children.size() && alive; ++index)
+    if (TControl* child = walked.Children[index]; child != nullptr && child->Parent() == this)
       ApplyCorvaneToControl(child);
 }
 
@@ -103,9 +115,13 @@ void TCorvaneLayout::Loaded() {
   RemoveLayoutIndexGaps();
   SetSequentialTabOrder();
   const TRectF paddingBefore = Padding().Rect();
+  // A form loads outer containers before the ones inside them. An AutoHeight container
+  // inside still loading will report its height once laid out; laying this one out now
+  // and again for each report made every level of nesting cost all the levels above it.
+  FLoadPassOwed = !designing && HasAutoHeightChildStillLoading();
   try {
     if (!designing) ApplyClassesOfChildren();
-    RunGridPass();
+    if (!FLoadPassOwed) RunGridPass();
   } catch (const std::exception&) {
     // The container stays usable; the next event lays it out again.
   }
@@ -113,16 +129,37 @@ void TCorvaneLayout::Loaded() {
   // The pass above ran before the container's own padding classes took effect (the realign
   // that ends it applies them); when they changed the padding, the children would keep a
   // geometry that ignores it until the next resize.
-  if (!(Padding().Rect() == paddingBefore) && !IsDestroying()) RunGridPassQuietly();
+  if (!FLoadPassOwed && !(Padding().Rect() == paddingBefore) && !IsDestroying()) RunGridPassQuietly();
   if (auto* outer = ClassCast<TCorvaneLayout>(Parent())) outer->ApplyCorvaneToControl(this);
   SubscribeToVirtualKeyboard();
   if (!designing && ImposesDefaultHeight() && !IsDestroying()) {
     ApplyDefaultHeightToAllControls();
-    RunGridPass();
+    if (!FLoadPassOwed) RunGridPass();
   }
   HTManager->SaveStates(*this);
   SetBehaviour(FBehaviour);
   FHitTestsSaved = true;
+  if (!FLoadPassOwed) TellOuterLoadPassRan();
+}
+
+bool TCorvaneLayout::HasAutoHeightChildStillLoading() const {
+  for (TFmxObject* object : Children()) {
+    const auto* nested = ClassCast<TCorvaneLayout>(object);
+    if (nested != nullptr && nested->FAutoHeight && (nested->IsLoading() || nested->FLoadPassOwed)) return true;
+  }
+  return false;
+}
+
+void TCorvaneLayout::TellOuterLoadPassRan() {
+  if (auto* outer = ClassCast<TCorvaneLayout>(Parent()); outer != nullptr && !IsDestroying())
+    outer->RunOwedLoadPass();
+}
+
+void TCorvaneLayout::RunOwedLoadPass() {
+  if (!FLoadPassOwed || HasAutoHeightChildStillLoading() || IsDestroying()) return;
+  FLoadPassOwed = false;
+  RunGridPassQuietly();
+  TellOuterLoadPassRan();
 }
 
 // ---- Additions ----
@@ -187,7 +224,10 @@ void TCorvaneLayout::StartChildSetUp(TControl* Child) {
     if (const float height = ResolveChildHeight(Child); height > 0) Child->SetHeight(height);
   }
   ApplyDefaultCSSClasses(Child, false);
-  if (designing || (!IsLoading() && !IsReading())) AssignLayoutIndex(Child);
+  // Inside a bulk change a newcomer without an index of its own gets it when the bracket
+  // ends, in child order, as one assignment after another would have given it.
+  const bool indexOwed = IsInBulkChange() && !designing && GetControlLayoutIndex(Child) < 0;
+  if (designing || (!IsLoading() && !IsReading() && !indexOwed)) AssignLayoutIndex(Child);
   if (FShowLayoutIndicators && designing && !IsLoading() && !IsDestroying()) {
     if (TCorvaneCSS* record = GetControlCorvaneCSS(Child)) {
       if (auto* badge = ClassCast<TCorvaneBadge>(record->EnsureLayoutIndicatorBadge())) {
@@ -198,7 +238,14 @@ void TCorvaneLayout::StartChildSetUp(TControl* Child) {
     }
   }
   if (FAutoSnapToGrid) SnapToGrid(Child);
-  if (!IsLoading() && !IsReading()) FillMissingLayoutIndices();
+  // While the form loads, Loaded lays the container out once with every child in place; a
+  // pass per added child would cost the square of the children.
+  if (IsLoading() || IsReading()) return;
+  if (IsInBulkChange()) {
+    FBulkPassOwed = true;
+    return;
+  }
+  FillMissingLayoutIndices();
   Realign();
   RunGridPass();
   if (FAutoHeight) ForceAutoHeightRecalculation();
@@ -209,12 +256,15 @@ void TCorvaneLayout::StartChildSetUp(TControl* Child) {
 // No pointer to a child outlives its stay in the container, whether it leaves alive or is
 // being destroyed (a destroyed child is not a managed one, yet the lists may still hold it).
 void TCorvaneLayout::ForgetChild(TControl* Child) {
+  for (std::vector<TControl*>* walked : FWalkedChildLists)
+    std::replace(walked->begin(), walked->end(), Child, static_cast<TControl*>(nullptr));
   FPullLeftControls.erase(Child);
   FPullRightControls.erase(Child);
   FControlVisibility.erase(Child);
   if (auto* data = Child->FindData<TCorvaneControlData>()) data->ForgetRecord();
   std::erase(FLayoutControlledButtons, Child);
-  std::erase(FValidControlsCache, Child);
+  // Emptied rather than searched: removing n children one by one stays linear.
+  FValidControlsCache.clear();
   if (Child->IsDestroying()) return;
   if (Child->OnResized() == TNotifyEvent(this, &TCorvaneLayout::ChildResized)) Child->SetOnResized(nullptr);
   TCorvaneCSS* record = FindControlCSS(Child);
@@ -237,6 +287,13 @@ void TCorvaneLayout::DoRemoveObject(TFmxObject* AObject) {
   if (child != nullptr) ForgetChild(child);
   TRectangle::DoRemoveObject(AObject);
   if (child == nullptr || IsDestroying()) return;
+  if (removedIndex >= 0 && IsInBulkChange()) {
+    // Renumbered once when the bracket ends; the indices count as unsettled meanwhile.
+    FIndicesRebuildOwed = true;
+    FBulkPassOwed = FBulkPassOwed || refresh;
+    AfterChildRemoved(child);
+    return;
+  }
   if (removedIndex >= 0) {
     RebuildLayoutIndices();
     // Renumbering clears the mark, but the removal's settling time still runs: indices
@@ -284,6 +341,10 @@ void TCorvaneLayout::Notification(TComponent* AComponent, TOperation Operation) 
     if (control == FHighlightedControl) ClearHighlight();
   }
   if (IsInDyingTree(*this)) return;
+  if (IsInBulkChange() && !IsDesigning()) {
+    FBulkPassOwed = true;
+    return;
+  }
   if (IsDesigning()) {
     FPendingLayoutUpdate = true;
     RefreshLayout();
@@ -354,16 +415,20 @@ void TCorvaneLayout::Resize() {
   FResizing = true;
   for (TFmxObject* child : Children())
     if (auto* data = child->FindData<TCorvaneControlData>()) data->ResetViewportMemory();
+  // The container's own OnResize may free it.
+  const TDestructionWatch alive(*this);
   try {
     TRectangle::Resize();
   } catch (...) {
     // The pass still ends the resize; the caller hears of the failure.
+    if (!alive) throw;
     FResizing = false;
     RunGridPassQuietly();
     throw;
   }
+  if (!alive) return;
   FResizing = false;
-  if (FinishResize()) RefreshLayout();
+  FinishResize();
 }
 
 void TCorvaneLayout::RunGridPassQuietly() {
@@ -374,20 +439,43 @@ void TCorvaneLayout::RunGridPassQuietly() {
   }
 }
 
+// ---- Bulk changes ----
+
+bool TCorvaneLayout::IsInBulkChange() const { return IsUpdating() && !FPerformingGridLayout; }
+
+// Children added or removed inside BeginUpdate/EndUpdate cost one renumbering and one pass
+// here instead of one each.
+void TCorvaneLayout::UpdateEnded() {
+  TRectangle::UpdateEnded();
+  if (IsDestroying()) return;
+  if (FIndicesRebuildOwed) {
+    FIndicesRebuildOwed = false;
+    RebuildLayoutIndices();
+    FLayoutIndicesCorrupted = true; // until the removal's settling time ends
+  }
+  if (!FBulkPassOwed) return;
+  FBulkPassOwed = false;
+  FValidControlsCacheValid = false;
+  FillMissingLayoutIndices();
+  RunGridPass();
+  if (FAutoHeight) ForceAutoHeightRecalculation();
+}
+
 bool TCorvaneLayout::IsResizeCycleDue() const {
   return !IsLoading() && !FUpdating && !FRefreshingLayout && FInitialLoadComplete && !HasRefreshingAncestor();
 }
 
-bool TCorvaneLayout::FinishResize() {
+void TCorvaneLayout::FinishResize() {
+  const TDestructionWatch alive(*this);
   {
     TRealignBatch batch(*this);
     PerformGridLayout();
+    if (!alive) return;
     if (!FChildRefreshOwed) {
       // The pass's closing realign and the cycle's realign would run back to back, with
       // nothing in between that either reads: one leaves the same state as both.
-      const bool due = IsResizeCycleDue();
-      if (due) Realign();
-      return due;
+      if (IsResizeCycleDue()) Realign();
+      return;
     }
   }
   try {
@@ -395,9 +483,7 @@ bool TCorvaneLayout::FinishResize() {
   } catch (const std::exception&) {
     // A refresh owed by a child failed; the pass itself has run.
   }
-  if (!IsResizeCycleDue()) return false;
-  Realign();
-  return true;
+  if (alive && IsResizeCycleDue()) Realign();
 }
 
 void TCorvaneLayout::DoRootChanged() {
@@ -419,10 +505,14 @@ void TCorvaneLayout::ChildResized(TObject* Sender) {
       return;
     }
   }
-  if (ClassCast<TCorvaneLayout>(Sender) != nullptr || FAutoHeight) {
+  const auto* nested = ClassCast<TCorvaneLayout>(Sender);
+  if (nested != nullptr || FAutoHeight) {
     // While a pass runs, the refresh is owed once to its end instead of once per child.
     if (FPerformingGridLayout) FChildRefreshOwed = true;
-    else RefreshLayout();
+    // An AutoHeight container sizing itself at the end of its pass reports the new height
+    // right after (SetChildControlHeight), which lays this container out; a refresh here as
+    // well would cost every enclosing container two passes per level of nesting.
+    else if (nested == nullptr || !nested->AutoHeight() || !nested->IsPerformingGridLayout()) RefreshLayout();
   } else {
     Realign();
   }

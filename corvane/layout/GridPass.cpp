@@ -1,22 +1,22 @@
 // The grid pass: places the managed children in rows of GridColumns columns.
 //
-// PerformGridLayout runs these steps, each one a function below or in GridPassRows.cpp:
-//    0. guards                     7. last row
-//    1. caches emptied             8. auto height (AutoHeight.cpp)
-//    2. layout-controlled buttons  9. automatic margins (ClassApplicationSpacing.cpp)
-//    3. children in layout order  10. bottom stack
-//    4. height classes            11. top alignment
-//    5. cursor at the top left    12. finish: repaint
-//    6. each child: record and span, row break, cell width, width, position
+// PerformGridLayout runs these steps in order, each one a function below or in
+// GridPassRows.cpp: the guards; emptying the record cache; taking over layout-controlled
+// buttons; the children in layout order; their height classes; the cursor at the top left;
+// placing each child (record and span, row break, cell width, width, position); the last
+// row; auto height (AutoHeight.cpp); automatic margins (ClassApplicationSpacing.cpp); the
+// bottom stack; top alignment; the closing repaint.
 
 #include <corvane/layout/BreakpointNames.h>
 #include <corvane/layout/ClassTokens.h>
 #include <corvane/layout/ControlData.h>
 #include <corvane/layout/FamilyHooks.h>
 #include <corvane/layout/GridPassState.h>
+#include <corvane/layout/GridRows.h>
 #include <corvane/layout/Layout.h>
 #include <corvane/layout/ParsedClasses.h>
 #include <corvane/platform/Control.h>
+#include <corvane/platform/DestructionWatch.h>
 #include <corvane/platform/RealignBatch.h>
 #include <corvane/platform/Text.h>
 #include <corvane/types/CorvaneCSS.h>
@@ -40,9 +40,12 @@ bool HasChildControls(const TControl& Container) {
 } // namespace
 
 void TCorvaneLayout::PerformGridLayout() {
-  // 0. One pass at a time, none while a bulk operation owns the container.
+  // One pass at a time, none while a bulk operation owns the container.
   if (FPerformingGridLayout || FUpdating || !HasChildControls(*this)) return;
-  TFlagGuard performing(FPerformingGridLayout);
+  // The children's handlers may free children, or the container itself: after each step
+  // that raises them the pass checks, and ends at once without touching a freed container.
+  const TDestructionWatch alive(*this);
+  TFlagGuard performing(FPerformingGridLayout, alive);
   // Realign requests of the children that the pass resizes are owed to the container and
   // run once when the pass ends: the last of them would leave the same state, and each one
   // applies the classes of every child (a pass of n children would otherwise cost n x n).
@@ -50,41 +53,65 @@ void TCorvaneLayout::PerformGridLayout() {
   ++FGridLayoutCount;
   FSequentialTabOrderOwed = false;
   bool placing = false;
+  // Every child's record, classes and span first, then the row rule on them alone.
+  const auto readRows = [this](TGridPassState& State) {
+    std::vector<TGridRowInput> inputs(State.Children.size());
+    State.Placements.resize(State.Children.size());
+    for (std::size_t index = 0; index < State.Children.size(); ++index) {
+      TControl* child = State.Children[index];
+      TGridChildPlacement& placement = State.Placements[index];
+      inputs[index].Span = 0; // an unreadable child takes no columns
+      if (child == nullptr || child->IsDestroying()) continue;
+      try {
+        if (!ReadGridChildPlacement(State, child, placement)) continue;
+      } catch (const std::exception&) {
+        placement.Record = nullptr; // left where it was
+        continue;
+      }
+      inputs[index] = {placement.RowSpan, 0, placement.Classes->StartsNewRow, placement.NewRow};
+    }
+    State.Rows = AssignGridRows(inputs, FGridColumns, State.Inner);
+  };
   try {
-    PrepareGridPass(); // 1, 2
-    TGridPassState state;
-    state.Children = ValidControls(); // 3
+    PrepareGridPass();
+    TGridPassState state(*this, alive);
     if (state.Children.empty()) return;
-    ApplyPassHeightClasses(state.Children); // 4
-    // 5.
+    ApplyPassHeightClasses(state.Children);
+    if (!alive) return;
     placing = true;
     state.X = Padding().Left();
     state.Y = Padding().Top();
     state.Inner = Width() - Padding().Left() - Padding().Right();
-    for (std::size_t index = 0; index < state.Children.size(); ++index) PlaceGridChild(state, index); // 6
-    FinishLastGridRow(state); // 7
+    readRows(state);
+    for (std::size_t index = 0; index < state.Children.size() && alive; ++index) PlaceGridChild(state, index);
+    if (!alive) return;
+    FinishLastGridRow(state);
+    if (!alive) return;
     SettleSequentialTabOrder();
-    PerformAutoHeightStep(); // 8
-    ApplyAutoMargins(); // 9
-    StackBottomAlignedChildren(); // 10
-    PlaceTopAlignedChildren(); // 11
+    PerformAutoHeightStep();
+    if (!alive) return;
+    ApplyAutoMargins();
+    StackBottomAlignedChildren();
+    PlaceTopAlignedChildren();
   } catch (const std::exception&) {
     // A failure ends the pass quietly; what was already written to the children stays.
-    SettleSequentialTabOrder();
+    if (alive) SettleSequentialTabOrder();
   }
-  if (placing) FinishGridPass(); // 12
+  if (placing && alive) FinishGridPass();
 }
 
-// 1. and 2.
+// Records are looked up afresh and controlled buttons taken over again by every pass.
 void TCorvaneLayout::PrepareGridPass() {
   ++FCSSLookupPass;
   FRowRects.clear();
   EnsureLayoutControlledButtons();
 }
 
-// 4. Height classes first; viewport heights need the row position and wait for row finishing.
+// Height classes first; viewport heights need the row position and wait for row finishing.
 void TCorvaneLayout::ApplyPassHeightClasses(const std::vector<TControl*>& Children) {
-  for (TControl* child : Children) {
+  const TDestructionWatch alive(*this);
+  for (std::size_t index = 0; index < Children.size() && alive; ++index) {
+    TControl* child = Children[index];
     if (child == nullptr || child->IsDestroying()) continue;
     try {
       TCorvaneCSS* record = CachedControlCSS(child);
@@ -99,35 +126,59 @@ void TCorvaneLayout::ApplyPassHeightClasses(const std::vector<TControl*>& Childr
   }
 }
 
-// 6. One child: its record and span, a row break when it does not fit, its width and its place.
+// One child: a row break where the row rule begins a new row, its width and its place.
 void TCorvaneLayout::PlaceGridChild(TGridPassState& State, std::size_t Index) {
   TControl* child = State.Children[Index];
   if (child == nullptr || child->IsDestroying()) return;
-  TGridChildPlacement placement;
-  try {
-    if (!ReadGridChildPlacement(State, child, placement)) return; // 6.1, 6.2
-  } catch (const std::exception&) {
-    return; // left where it was, taking no columns
-  }
-  // 6.3
-  if (placement.RowSpan > 0 &&
-      (State.ColsUsed + placement.RowSpan > FGridColumns || (placement.NewRow && State.ColsUsed > 0))) {
+  TGridChildPlacement& placement = State.Placements[Index];
+  if (placement.Record == nullptr) return; // unreadable: left where it was, taking no columns
+  if (const int row = State.Rows[Index].Row; row != State.RowNumber) {
+    State.RowNumber = row;
     BreakGridRow(State);
+    // Finishing the row raised its members' handlers, which may have freed this child.
+    if (!State.Alive || State.Children[Index] == nullptr) return;
   }
-  const float cellWidth = GridCellWidth(State, child, placement); // 6.4, 6.5
-  SizeGridChild(child, placement, cellWidth);                      // 6.6
+  RecordPlacement(State, *child, placement);
+  const float cellWidth = GridCellWidth(State, child, placement);
+  const TDestructionWatch childAlive(*child);
+  SizeGridChild(child, placement, cellWidth);
+  if (!State.Alive) return;
+  if (!childAlive) {
+    // Freed by its own handler: it takes no place, but the columns it was given stay taken.
+    State.ColsUsed += placement.RowSpan;
+    return;
+  }
   const float nextX = State.X + child->Margins().Left() + child->Width() + child->Margins().Right();
   if (child->Visible()) {
-    PositionGridChild(State, child, placement); // 6.7
+    PositionGridChild(State, child, placement);
     State.LastRowMemberIndex = Index;
   }
-  // 6.8
+  // The cursor moves past the child; a child that starts a row of its own also ends it.
   State.ColsUsed += placement.RowSpan;
   State.X = nextX;
   if (placement.Classes->StartsNewRow) State.ColsUsed = FGridColumns;
 }
 
-// 6.1 and 6.2
+// What explain and the tests read back: where this pass put the child and why its row began.
+void TCorvaneLayout::RecordPlacement(const TGridPassState& State, TControl& Child,
+                                     const TGridChildPlacement& Placement) {
+  // Placement is the child's entry in State.Placements; its row shares the index.
+  const auto index = static_cast<std::size_t>(&Placement - State.Placements.data());
+  const TGridRowOutput& row = State.Rows[index];
+  TCorvaneControlData& data = Child.EnsureData<TCorvaneControlData>();
+  data.Placement = {row.Row, row.FirstColumn, row.Columns, row.Break, row.ColumnsTakenBefore,
+                    State.Children[row.OpenerIndex]};
+  data.PlacedBy = this;
+  data.PlacedInPass = FGridLayoutCount;
+}
+
+std::optional<TGridPlacement> TCorvaneLayout::PlacementOf(const TControl& Child) const {
+  const auto* data = Child.FindData<TCorvaneControlData>();
+  if (data == nullptr || data->PlacedBy != this || data->PlacedInPass != FGridLayoutCount) return std::nullopt;
+  return data->Placement;
+}
+
+// The child's record, its span at the breakpoint and whether it asks for a new row.
 bool TCorvaneLayout::ReadGridChildPlacement(TGridPassState& State, TControl* Control,
                                             TGridChildPlacement& Placement) {
   Placement.Record = CachedControlCSS(Control);
@@ -141,15 +192,6 @@ bool TCorvaneLayout::ReadGridChildPlacement(TGridPassState& State, TControl* Con
 
 namespace {
 
-// Columns for a width: Round(Width / Inner x Columns) between 1 and Columns. A container
-// without inner width gives the whole row instead of dividing by zero.
-int SpanForWidth(double Width, double Inner, int Columns) {
-  if (Columns < 1) return 1;
-  if (!(Inner > 0)) return Columns;
-  const double span = std::nearbyint(Width / Inner * Columns);
-  return static_cast<int>(std::clamp(span, 1.0, static_cast<double>(Columns)));
-}
-
 // The integer after Prefix in Piece, a final "px" removed; nothing when Piece does not start
 // with Prefix or the rest is no integer.
 std::optional<int> PixelsAfter(std::string_view Piece, std::string_view Prefix) {
@@ -159,17 +201,17 @@ std::optional<int> PixelsAfter(std::string_view Piece, std::string_view Prefix) 
 
 } // namespace
 
-// 6.2 An automatic span counts the columns of its first readable minimum width, else one.
+// An automatic span counts the columns of its first readable minimum width, else one.
 int TCorvaneLayout::EstimateAutomaticSpan(const TGridPassState& State, const TParsedClasses& Classes) {
   for (const std::string& piece : Classes.Tokens.Written) {
     const auto minWidth = PixelsAfter(piece, "min-w-");
     if (!minWidth) continue;
-    return *minWidth > 0 ? SpanForWidth(*minWidth, State.Inner, FGridColumns) : 1;
+    return AutomaticSpan(*minWidth, State.Inner, FGridColumns);
   }
   return 1;
 }
 
-// 6.4 and 6.5
+// The width of the child's cell: from its span, or for "col-auto" from its width limits.
 float TCorvaneLayout::GridCellWidth(TGridPassState& State, TControl* Control, TGridChildPlacement& Placement) {
   State.Inner = Width() - Padding().Left() - Padding().Right();
   if (Placement.Span == -1) {
@@ -181,26 +223,27 @@ float TCorvaneLayout::GridCellWidth(TGridPassState& State, TControl* Control, TG
     }
     double width = minWidth > 0 ? minWidth : std::max<double>(Control->Width(), 40.0);
     if (maxWidth > 0 && width > maxWidth) width = maxWidth;
-    Placement.Span = SpanForWidth(width, State.Inner, FGridColumns);
+    Placement.Span = AutomaticSpan(width, State.Inner, FGridColumns);
     return static_cast<float>(width);
   }
   if (Placement.Span >= FGridColumns) return State.Inner;
   return static_cast<float>(static_cast<double>(State.Inner) / FGridColumns * Placement.Span);
 }
 
-// 6.6
+// The child's width: its cell less its margins, at least the minimum control width.
 void TCorvaneLayout::SizeGridChild(TControl* Control, const TGridChildPlacement& Placement, float CellWidth) {
   if (!Control->Visible()) {
     Control->SetWidth(0);
     return;
   }
   const double width = static_cast<double>(CellWidth) - Control->Margins().Left() - Control->Margins().Right();
+  const TDestructionWatch alive(*Control);
   Control->SetWidth(static_cast<float>(std::max(width, static_cast<double>(FMinimumControlWidth))));
-  if (Placement.Classes->HasWidthLimit) ApplyWidthLimits(Control, Placement.Classes->Tokens);
-  UpdateRichTextChild(Control, Placement.Record);
+  if (alive && Placement.Classes->HasWidthLimit) ApplyWidthLimits(Control, Placement.Classes->Tokens);
+  if (alive) UpdateRichTextChild(Control, Placement.Record);
 }
 
-// 6.6.3 A rich-text child placed by the grid fits its height to its content and always ends
+// A rich-text child placed by the grid fits its height to its content and always ends
 // up with "h-auto" and without other height classes.
 void TCorvaneLayout::UpdateRichTextChild(TControl* Control, TCorvaneCSS* Record) {
   if (Control->ClassName() != "TCorvaneAdvancedHTMLLabel") return;
@@ -221,7 +264,7 @@ void TCorvaneLayout::UpdateRichTextChild(TControl* Control, TCorvaneCSS* Record)
   }
 }
 
-// 6.7
+// The child's place in its row, centred when it asks to be, pulled left or right.
 void TCorvaneLayout::PositionGridChild(TGridPassState& State, TControl* Control,
                                        const TGridChildPlacement& Placement) {
   Control->SetAlign(TAlignLayout::None);
@@ -250,12 +293,12 @@ void TCorvaneLayout::PositionGridChild(TGridPassState& State, TControl* Control,
   if (!pullsRight) SubscribeToChildResize(Control);
 }
 
-// 6.7.5 A pull-left child moves to the row's left edge and pushes the plain members right,
+// A pull-left child moves to the row's left edge and pushes the plain members right,
 // unless a focusable member before it in tab order keeps its place.
 void TCorvaneLayout::PullGridChildLeft(TGridPassState& State, TControl* Control) {
   const auto ownOrder = static_cast<std::int16_t>(Control->TabOrder());
   for (TControl* member : State.Row) {
-    if (member != Control && member->Visible() && member->CanFocus() &&
+    if (member != nullptr && member != Control && member->Visible() && member->CanFocus() &&
         static_cast<std::int16_t>(member->TabOrder()) < ownOrder) {
       return;
     }
@@ -263,7 +306,7 @@ void TCorvaneLayout::PullGridChildLeft(TGridPassState& State, TControl* Control)
   double plainWidth = 0;
   std::vector<TControl*> plain;
   for (TControl* member : State.Row) {
-    if (member == Control || !member->Visible() || FPullLeftControls.contains(member) ||
+    if (member == nullptr || member == Control || !member->Visible() || FPullLeftControls.contains(member) ||
         FPullRightControls.contains(member)) {
       continue;
     }
@@ -275,19 +318,20 @@ void TCorvaneLayout::PullGridChildLeft(TGridPassState& State, TControl* Control)
   Control->Position().SetX(static_cast<float>(State.X - plainWidth + Control->Margins().Left()));
 }
 
-// 6.7.6 A pull-right child sits at the container's right edge, left of the row's other
+// A pull-right child sits at the container's right edge, left of the row's other
 // pull-right members.
 void TCorvaneLayout::PullGridChildRight(const TGridPassState& State, TControl* Control) {
   double taken = 0;
   for (TControl* member : State.Row) {
-    if (member == Control || !member->Visible() || !FPullRightControls.contains(member)) continue;
+    if (member == nullptr || member == Control || !member->Visible() || !FPullRightControls.contains(member))
+      continue;
     taken += static_cast<double>(member->Width()) + member->Margins().Left() + member->Margins().Right();
   }
   Control->Position().SetX(static_cast<float>(static_cast<double>(Width()) - Padding().Right() - taken -
                                               Control->Width() - Control->Margins().Right()));
 }
 
-// 10. Bottom-aligned children leave their rows and stack at the container's bottom, the
+// Bottom-aligned children leave their rows and stack at the container's bottom, the
 // highest layout index lowest.
 void TCorvaneLayout::StackBottomAlignedChildren() {
   std::vector<std::pair<int, TControl*>> stack;
@@ -305,7 +349,7 @@ void TCorvaneLayout::StackBottomAlignedChildren() {
   }
 }
 
-// 11.
+// Top-aligned children go back to the container's top.
 void TCorvaneLayout::PlaceTopAlignedChildren() {
   for (TControl* child : ValidControls()) {
     const auto* data = child->FindData<TCorvaneControlData>();
@@ -313,7 +357,7 @@ void TCorvaneLayout::PlaceTopAlignedChildren() {
   }
 }
 
-// 12. The form keeps no invalidation state of its own: the repaint counts of the controls
+// The closing repaint. The form keeps no invalidation state of its own: the repaint counts of the controls
 // are what a painter reads.
 void TCorvaneLayout::FinishGridPass() {
   Redraw();

@@ -1,4 +1,4 @@
-// The grid pass between rows: closing a row (6.3), the row-spacing collapse, the last row (7),
+// The grid pass between rows: closing a row, the row-spacing collapse, the last row,
 // the row rectangles for row colouring, and the tab order that finished rows owe.
 
 #include <corvane/layout/ClassTokens.h>
@@ -22,9 +22,10 @@ float MarginStepPixels(int Step, float SpacingUnit) {
 
 } // namespace
 
-// 6.3 Closes the current row.
+// Closes the current row.
 void TCorvaneLayout::BreakGridRow(TGridPassState& State) {
   const float rowHeight = FinishRow(State.Row, State.Y, State.RowMaxHeight);
+  if (!State.Alive) return;
   if (FEvenRowColour != 0 || FOddRowColour != 0) AddRowRect(State.Y, State.Y + rowHeight + FRowSpacing - 2);
   float bottomMargin = 0;
   const float gap = CollapsedRowGap(State, bottomMargin);
@@ -33,18 +34,19 @@ void TCorvaneLayout::BreakGridRow(TGridPassState& State) {
   State.X = Padding().Left();
   State.RowMaxHeight = 0;
   for (TControl* member : State.Row) {
-    if (FPullRightControls.contains(member)) SubscribeToChildResize(member);
+    if (member != nullptr && FPullRightControls.contains(member)) SubscribeToChildResize(member);
   }
   State.Row.clear();
 }
 
-// 6.3.3 The row spacing collapses when the row's largest bottom margin and the next row's
+// The row spacing collapses when the row's largest bottom margin and the next row's
 // top margin add up to 20 pixels or more. Returns the spacing; BottomMargin receives the
 // row's bottom margin, which the next row's top always includes.
 float TCorvaneLayout::CollapsedRowGap(const TGridPassState& State, float& BottomMargin) {
   BottomMargin = 0;
   if (State.Row.empty()) return FRowSpacing;
   for (TControl* member : State.Row) {
+    if (member == nullptr) continue;
     if (TCorvaneCSS* record = CachedControlCSS(member)) {
       const int step = ParsedClassesOf(member, *record)->LargestBottomMarginStep;
       BottomMargin = std::max(BottomMargin, MarginStepPixels(step, FSpacingUnit));
@@ -62,11 +64,12 @@ float TCorvaneLayout::CollapsedRowGap(const TGridPassState& State, float& Bottom
   return BottomMargin + topMargin >= 20 ? 0.0F : FRowSpacing;
 }
 
-// 7. The last row adds no bottom margin or spacing; its rectangle reaches the container's
+// The last row adds no bottom margin or spacing; its rectangle reaches the container's
 // bottom padding.
 void TCorvaneLayout::FinishLastGridRow(TGridPassState& State) {
   if (State.Row.empty()) return;
   FinishRow(State.Row, State.Y, State.RowMaxHeight);
+  if (!State.Alive) return;
   if (FEvenRowColour != 0 || FOddRowColour != 0) AddRowRect(State.Y, Height() - Padding().Bottom());
 }
 

@@ -24,7 +24,9 @@ void TCorvaneLayout::SetControlHeightSafe(TControl* Control, float Height) {
 float TCorvaneLayout::ParentInnerHeight(const TControl* Control) const {
   const TControl* parent = Control->ParentControl();
   const TControl& reference = parent != nullptr ? *parent : *this;
-  return reference.Height() - reference.Padding().Top() - reference.Padding().Bottom();
+  const auto* container = ClassCast<TCorvaneLayout>(&reference);
+  const float height = container != nullptr ? container->PercentageBaseHeight() : reference.Height();
+  return height - reference.Padding().Top() - reference.Padding().Bottom();
 }
 
 namespace {

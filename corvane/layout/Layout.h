@@ -27,6 +27,7 @@
 // FPerformingGridLayout) decide which requests for a pass run; each is raised for one
 // operation and lowered on every way out (TFlagGuard / TFlagRestore).
 
+#include <corvane/layout/GridPlacement.h>
 #include <corvane/platform/AlphaColor.h>
 #include <corvane/platform/Event.h>
 #include <corvane/platform/Geometry.h>
@@ -36,6 +37,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -202,6 +204,9 @@ public:
   [[nodiscard]] TTimer& LayoutTimer() const { return *FLayoutTimer; }
   // How many passes got past their guards since construction (counted by the pass).
   [[nodiscard]] std::uint64_t GridLayoutCount() const { return FGridLayoutCount; }
+  // Where the last pass placed Child (row, columns, why its row began), or nothing for a
+  // child that pass did not place.
+  [[nodiscard]] std::optional<TGridPlacement> PlacementOf(const TControl& Child) const;
 
   // ---- 4. Style controller link (LayoutModel.cpp) ----
 
@@ -247,6 +252,10 @@ public:
   [[nodiscard]] float GetChildControlHeight(TControl* Control) const;
   void CommunicateHeightToParent();
   void ForceAutoHeightRecalculation();
+  // The height its children's percentage height classes ("h-25") resolve against: the
+  // container's height, except that an AutoHeight container's own sizing is not read back
+  // (the height it had before its auto-height step sized it counts instead).
+  [[nodiscard]] float PercentageBaseHeight() const;
   // Subscribed by Loaded to the on-screen keyboard's state (VirtualKeyboard.cpp).
   void VirtualKeyboardChanged(TObject* Sender, const TVKStateChangeMessage& Message);
 
@@ -292,7 +301,7 @@ public:
   // data slot (SetData(std::make_unique<TCorvaneCSS>(child))), where FindControlCSS
   // (ControlData.h) finds it without side effects; the container uses that to unhook records.
   // SetSequentialTabOrder (section 6) sorts every child: see the note there before calling it
-  // once per row. The pass counts itself in FGridLayoutCount once past its guards (step 0).
+  // once per row. The pass counts itself in FGridLayoutCount once past its guards.
 
   // Places the managed children; does nothing while a pass runs, while FUpdating is set or
   // without children.
@@ -323,6 +332,7 @@ public:
 
 private:
   // Working state of one pass and of the child it is placing (GridPassState.h).
+  class TWalkedChildren;
   struct TGridPassState;
   struct TGridChildPlacement;
   struct TVerticalMarginSteps {
@@ -334,6 +344,7 @@ private:
   void PrepareGridPass();
   void ApplyPassHeightClasses(const std::vector<TControl*>& Children);
   void PlaceGridChild(TGridPassState& State, std::size_t Index);
+  void RecordPlacement(const TGridPassState& State, TControl& Child, const TGridChildPlacement& Placement);
   bool ReadGridChildPlacement(TGridPassState& State, TControl* Control, TGridChildPlacement& Placement);
   [[nodiscard]] int EstimateAutomaticSpan(const TGridPassState& State, const TParsedClasses& Classes);
   void BreakGridRow(TGridPassState& State);
@@ -417,6 +428,7 @@ protected:
   void Resize() override;
   void Paint(TCanvas& Canvas) override;
   void DetachBeforeDestruction() override;
+  void UpdateEnded() override;
 
 public:
   // Installed as OnResized of each managed child at run time.
@@ -440,9 +452,16 @@ private:
   void RunGridPass();                                   // FrameworkEvents.cpp
   void RunGridPassQuietly();                            // FrameworkEvents.cpp, failures swallowed
   void RunOwedChildRefresh();                           // FrameworkEvents.cpp
-  // The end of Resize: the pass, then the realign of the update cycle when it is due; True
-  // when the cycle goes on to a refresh.                                  FrameworkEvents.cpp
-  bool FinishResize();
+  // Loading: the pass of Loaded waits for the AutoHeight containers inside that are still
+  // loading; the last of them to be laid out runs it.                     FrameworkEvents.cpp
+  [[nodiscard]] bool HasAutoHeightChildStillLoading() const;
+  void TellOuterLoadPassRan();
+  void RunOwedLoadPass();
+  // Inside a BeginUpdate/EndUpdate bracket that is not one of the container's own passes.
+  [[nodiscard]] bool IsInBulkChange() const;            // FrameworkEvents.cpp
+  // The end of Resize: the one pass of a size change, then the realign of the update cycle
+  // when it is due.                                                       FrameworkEvents.cpp
+  void FinishResize();
   [[nodiscard]] bool IsResizeCycleDue() const;          // FrameworkEvents.cpp
   void PassThenRealign(bool Repaint);                   // LayoutModel.cpp
   void HandleAddition(TFmxObject* AObject, int AIndex); // FrameworkEvents.cpp, AIndex -1: append
@@ -452,6 +471,9 @@ private:
   void AfterChildRemoved(TControl* Child);              // FrameworkEvents.cpp
   void TakeOverButtonHeight(TControl* Button, bool OnlyWhenDiffering); // FrameworkEvents.cpp
   void ApplyClassesOfChildren();                        // FrameworkEvents.cpp
+  // Applies the classes of each child of the list; a child freed or gone meanwhile is
+  // skipped, and the walk stops when the container itself is freed.  FrameworkEvents.cpp
+  void ApplyClassesOf(std::vector<TControl*> Children);
   void FreeIndicatorBadgesOfChildren();                 // FrameworkEvents.cpp
   [[nodiscard]] bool ImposesDefaultHeight() const {
     return FForceDefaultHeight || FDefaultControlHeight != 32.0F;
@@ -461,9 +483,10 @@ private:
   void DetachChildHandlers();                           // LayoutModel.cpp
   void ArmTimer(TNotifyEvent Handler, int Interval);    // LayoutTimer.cpp
   [[nodiscard]] float ContentBottom(bool FromValidControls); // AutoHeight.cpp
-  // The auto-height step of every pass (step 8, after the last row): size to the content,
+  // The auto-height step of every pass, after the last row: size to the content,
   // tell the enclosing container or the parent's height setter.         AutoHeight.cpp
   void PerformAutoHeightStep();
+  void SetAutoSizedHeight(float Value);                 // AutoHeight.cpp
   void CheckCompatibility(TControl* Control) const;     // Admission.cpp
   [[nodiscard]] bool IsCompatibleControl(const TControl* Control) const; // Admission.cpp
   [[nodiscard]] static bool HasCorvaneCSS(const TControl* Control);      // Admission.cpp
@@ -481,7 +504,6 @@ private:
   void PopupContextMenu(float X, float Y);              // DesignContextMenu.cpp
 
   // State, in the order of the container's description. All flags start False.
-  std::unordered_map<std::string, float> FBreakpoints;
   bool FUpdating = false;
   bool FResizing = false;
   bool FMouseInteracting = false;
@@ -524,6 +546,18 @@ private:
   float FLastFormWidth = 0;
   std::uint64_t FGridLayoutCount = 0;
   bool FChildRefreshOwed = false; // a child resized during a pass asked for a refresh
+  // Children came or went inside BeginUpdate/EndUpdate: a pass, and a renumbering after
+  // removals, are owed to the end of the bracket.
+  // The lists of children walked right now (TWalkedChildren): a child that leaves is blanked
+  // in each.
+  std::vector<std::vector<TControl*>*> FWalkedChildLists;
+  bool FBulkPassOwed = false;
+  // Loaded skipped its pass for an AutoHeight container inside that was still loading.
+  bool FLoadPassOwed = false;
+  // The height the auto-height step last set, and the height before it (AutoHeight.cpp).
+  float FAutoSizedHeight = -1;
+  float FHeightBeforeAutoSizing = 0;
+  bool FIndicesRebuildOwed = false;
 
   // Published properties.
   int FGridColumns = 12;

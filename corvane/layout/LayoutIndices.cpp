@@ -3,6 +3,7 @@
 // snap-to-grid placement, a diagnostic listing, and the class-string helpers.
 
 #include <corvane/layout/ClassStringHelpers.h>
+#include <corvane/layout/ClassTokens.h>
 #include <corvane/layout/ControlData.h>
 #include <corvane/layout/Layout.h>
 
@@ -221,19 +222,6 @@ std::string TCorvaneLayout::GetLayoutIndexDebugInfo() const {
 
 namespace {
 
-std::vector<std::string> Words(const std::string& Classes) {
-  std::vector<std::string> words;
-  std::size_t start = 0;
-  while (start <= Classes.size()) {
-    std::size_t end = Classes.find(' ', start);
-    if (end == std::string::npos) end = Classes.size();
-    if (std::string word = Trim(std::string_view(Classes).substr(start, end - start)); !word.empty())
-      words.push_back(std::move(word));
-    start = end + 1;
-  }
-  return words;
-}
-
 bool ContainsWord(const std::vector<std::string>& Words, const std::string& Name) {
   return std::any_of(Words.begin(), Words.end(), [&](const std::string& w) { return SameTextAscii(w, Name); });
 }
@@ -242,12 +230,12 @@ bool ContainsWord(const std::vector<std::string>& Words, const std::string& Name
 
 bool HasCSSClass(TControl* Control, const std::string& Name) {
   const TCorvaneCSS* record = TCorvaneLayout::GetCorvaneCSSForControl(Control);
-  return record != nullptr && ContainsWord(Words(record->CSSClasses()), Name);
+  return record != nullptr && ContainsWord(SplitClassTokens(record->CSSClasses()), Name);
 }
 
 void AddCSSClass(TControl* Control, const std::string& Name) {
   TCorvaneCSS* record = TCorvaneLayout::GetCorvaneCSSForControl(Control);
-  if (record == nullptr || ContainsWord(Words(record->CSSClasses()), Name)) return;
+  if (record == nullptr || ContainsWord(SplitClassTokens(record->CSSClasses()), Name)) return;
   const std::string& old = record->CSSClasses();
   record->SetCSSClasses(old.empty() ? Name : old + " " + Name);
 }
@@ -256,7 +244,7 @@ void RemoveCSSClass(TControl* Control, const std::string& Name) {
   TCorvaneCSS* record = TCorvaneLayout::GetCorvaneCSSForControl(Control);
   if (record == nullptr) return;
   std::string kept;
-  for (const std::string& word : Words(record->CSSClasses())) {
+  for (const std::string& word : SplitClassTokens(record->CSSClasses())) {
     if (SameTextAscii(word, Name)) continue;
     if (!kept.empty()) kept += ' ';
     kept += word;
@@ -277,7 +265,7 @@ void ReplaceCSSClass(TControl* Control, const std::string& OldClass, const std::
 
 std::vector<std::string> GetCSSClasses(TControl* Control) {
   const TCorvaneCSS* record = TCorvaneLayout::GetCorvaneCSSForControl(Control);
-  return record == nullptr ? std::vector<std::string>() : Words(record->CSSClasses());
+  return record == nullptr ? std::vector<std::string>() : SplitClassTokens(record->CSSClasses());
 }
 
 void SafeRedrawLayout(TControl* Control) {

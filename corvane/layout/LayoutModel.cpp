@@ -12,6 +12,7 @@
 #include <corvane/layout/FlagRestore.h>
 #include <corvane/layout/HitTestManager.h>
 #include <corvane/platform/ClassCast.h>
+#include <corvane/platform/DestructionWatch.h>
 #include <corvane/platform/RealignBatch.h>
 #include <corvane/platform/Timer.h>
 #include <corvane/theme/StyleController.h>
@@ -87,7 +88,6 @@ TCorvaneLayout::TCorvaneLayout(TComponent* AOwner)
   SetXRadius(0);
   SetYRadius(0);
   ClearHighlight();
-  FBreakpoints = {{"xs", 0.0F}, {"sm", 576.0F}, {"md", 768.0F}, {"lg", 992.0F}, {"xl", 1200.0F}, {"xxl", 1400.0F}};
   FLayoutTimer = std::make_unique<TTimer>(nullptr);
   FLayoutTimer->SetInterval(100);
   FLayoutTimer->SetOnTimer(TNotifyEvent(this, &TCorvaneLayout::LayoutTimerTick));
@@ -238,16 +238,17 @@ void TCorvaneLayout::Redraw() {
 
 void TCorvaneLayout::UpdateLayout() {
   if (FUpdating || FMouseInteracting) return;
+  const TDestructionWatch alive(*this);
   {
-    TFlagGuard updating(FUpdating);
-    // Children may be removed by the classes being applied; walk a snapshot.
-    const std::vector<TFmxObject*> children = Children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    TFlagGuard updating(FUpdating, alive);
+    std::vector<TControl*> children;
+    for (auto it = Children().rbegin(); it != Children().rend(); ++it) {
       auto* child = corvane::AsControl(*it);
-      if (child != nullptr && child->Visible() && IsOwnedChild(child)) ApplyCorvaneToControl(child);
+      if (child != nullptr && child->Visible() && IsOwnedChild(child)) children.push_back(child);
     }
+    ApplyClassesOf(std::move(children));
   }
-  InvalidateRect(LocalRect());
+  if (alive) InvalidateRect(LocalRect());
 }
 
 bool TCorvaneLayout::HasRefreshingAncestor() const {
@@ -258,29 +259,31 @@ bool TCorvaneLayout::HasRefreshingAncestor() const {
 }
 
 void TCorvaneLayout::RefreshLayout() {
-  // 1. and 2. Not now, or an enclosing refresh will reach this container.
+  // Not now, or an enclosing refresh will reach this container.
   if (FRefreshingLayout || IsDestroying() || IsLoading() || FInAfterConstruction || !FInitialLoadComplete) return;
   if (Owner() != nullptr && Owner()->IsLoading()) return;
   if (HasRefreshingAncestor()) return;
-  // 3. and 4.
+  // The children may have changed; a blocking flag defers the work.
   FValidControlsCacheValid = false;
   if (FUpdating || FResizing || FMouseInteracting) return;
-  // 5. to 9.
-  TFlagGuard refreshing(FRefreshingLayout);
+  // Classes, the pass, the realign, then the enclosing container.
+  const TDestructionWatch alive(*this);
+  TFlagGuard refreshing(FRefreshingLayout, alive);
   if (IsDesigning()) {
     if (!IsDesignerActivelyResizing()) {
       try {
-        for (TControl* control : ValidControls())
-          if (!control->IsDestroying()) ApplyCorvaneToControl(control);
+        ApplyClassesOf(ValidControls());
       } catch (const std::exception&) {
         // A child that cannot take its classes keeps its geometry; the pass still runs.
       }
     }
-    PassThenRealign(true);
+    if (alive) PassThenRealign(true);
+    if (!alive) return;
     if (TControl* parent = ParentControl()) parent->InvalidateRect(parent->LocalRect());
   } else {
-    for (TControl* control : ValidControls()) ApplyCorvaneToControl(control);
-    PassThenRealign(false);
+    ApplyClassesOf(ValidControls());
+    if (alive) PassThenRealign(false);
+    if (!alive) return;
   }
   auto* outer = ClassCast<TCorvaneLayout>(Parent());
   if (outer != nullptr && !IsLoading() && !outer->FRefreshingLayout) outer->RefreshLayout();
@@ -290,8 +293,10 @@ void TCorvaneLayout::PassThenRealign(bool Repaint) {
   // The pass ends with the realign its resized children owe, and the realign below follows
   // with only invalidation in between; held together they run as one, which leaves the
   // same state as both.
+  const TDestructionWatch alive(*this);
   TRealignBatch batch(*this);
   PerformGridLayout();
+  if (!alive) return;
   if (Repaint) {
     InvalidateRect(LocalRect());
     Redraw();
@@ -300,19 +305,22 @@ void TCorvaneLayout::PassThenRealign(bool Repaint) {
 }
 
 void TCorvaneLayout::ForceRefresh() {
-  TFlagRestore updating(FUpdating, false);
-  TFlagRestore resizing(FResizing, false);
-  TFlagRestore mouse(FMouseInteracting, false);
+  const TDestructionWatch alive(*this);
+  TFlagRestore updating(FUpdating, false, alive);
+  TFlagRestore resizing(FResizing, false, alive);
+  TFlagRestore mouse(FMouseInteracting, false, alive);
   try {
-    for (TControl* control : ValidControls()) ApplyCorvaneToControl(control);
+    ApplyClassesOf(ValidControls());
   } catch (const std::exception&) {
     // The remaining children keep their classes as they were.
   }
+  if (!alive) return;
   try {
     PerformGridLayout();
   } catch (const std::exception&) {
     // The children keep the geometry the pass reached.
   }
+  if (!alive) return;
   InvalidateSelfAndParent();
   Realign();
 }

@@ -4,21 +4,11 @@
 #include <corvane/platform/Text.h>
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
-#include <system_error>
 
 namespace corvane {
 
 namespace {
-
-// The whole text as a decimal integer, or nothing.
-std::optional<int> ParseInteger(std::string_view Text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(Text.data(), Text.data() + Text.size(), value);
-  if (error != std::errc() || end != Text.data() + Text.size() || Text.empty()) return std::nullopt;
-  return value;
-}
 
 std::optional<TColumnRule> ReadColumnRule(std::string_view Lower) {
   if (!Lower.starts_with("col-")) return std::nullopt;
@@ -26,13 +16,13 @@ std::optional<TColumnRule> ReadColumnRule(std::string_view Lower) {
   const std::size_t dash = rest.find('-');
   if (dash == std::string_view::npos) {
     if (rest == "auto") return TColumnRule{-1, -1};
-    if (const auto n = ParseInteger(rest)) return TColumnRule{-1, *n};
+    if (const auto n = ReadClassInteger(rest)) return TColumnRule{-1, *n};
     return std::nullopt;
   }
   const std::string_view number = rest.substr(dash + 1);
   if (number.find('-') != std::string_view::npos) return std::nullopt;
   const int breakpoint = BreakpointRank(rest.substr(0, dash));
-  const auto n = ParseInteger(number);
+  const auto n = ReadClassInteger(number);
   if (breakpoint < 0 || !n) return std::nullopt;
   return TColumnRule{breakpoint, *n};
 }

@@ -4,6 +4,7 @@
 // tokens and the answers the grid pass asks of them on every run. A pass over thousands of
 // children then tests flags instead of searching and lower-casing strings each time.
 
+#include <corvane/layout/BreakpointNames.h>
 #include <corvane/layout/ClassTokens.h>
 
 #include <string>
@@ -11,11 +12,6 @@
 #include <vector>
 
 namespace corvane {
-
-// The rank of a breakpoint name, "xs" 0 to "xxl" 5; -1 for any other name.
-int BreakpointRank(std::string_view Name);
-// The rank of the breakpoint a container of this width is at.
-int BreakpointRankForWidth(float Width);
 
 // One column class: "col-N" (from every breakpoint), "col-BP-N" (from BP up) or "col-auto".
 struct TColumnRule {

@@ -9,10 +9,12 @@
 #include <corvane/layout/ClassTokens.h>
 #include <corvane/layout/ControlData.h>
 #include <corvane/layout/FamilyHooks.h>
+#include <corvane/layout/GridPassState.h>
 #include <corvane/layout/Layout.h>
 #include <corvane/layout/ParsedClasses.h>
 #include <corvane/platform/ClassCast.h>
 #include <corvane/platform/Control.h>
+#include <corvane/platform/DestructionWatch.h>
 #include <corvane/platform/Text.h>
 #include <corvane/types/CorvaneCSS.h>
 
@@ -38,40 +40,53 @@ bool CollapsePanel(TControl& Control) {
 } // namespace
 
 float TCorvaneLayout::FinishRow(const std::vector<TControl*>& Row, float RowTop, float RowHeight) {
-  std::vector<TControl*> managed;
-  managed.reserve(Row.size());
+  // Setting heights raises the members' handlers: a member freed meanwhile is blanked in the
+  // walked list and skipped, and a freed container ends the row at once.
+  const TDestructionWatch alive(*this);
+  std::vector<TControl*> owned;
+  owned.reserve(Row.size());
   for (TControl* child : Row) {
-    if (IsOwnedChild(child)) managed.push_back(child);
+    if (IsOwnedChild(child)) owned.push_back(child);
   }
+  TWalkedChildren walked(*this, alive, std::move(owned));
+  const std::vector<TControl*>& managed = walked.Children;
+  const auto forEachMember = [&](auto&& Visit) {
+    for (std::size_t index = 0; index < managed.size() && alive; ++index)
+      if (TControl* child = managed[index]) Visit(child);
+  };
   float rowHeight = RowHeight;
-  // 1.
-  for (TControl* child : managed) SetNaturalRowHeight(child);
-  // 2.
-  for (TControl* child : managed) rowHeight = std::max(rowHeight, child->Height());
-  // 3.
-  for (TControl* child : managed) {
+  // Natural heights first.
+  forEachMember([&](TControl* child) { SetNaturalRowHeight(child); });
+  if (!alive) return 0;
+  // The row is as tall as its tallest member.
+  forEachMember([&](TControl* child) { rowHeight = std::max(rowHeight, child->Height()); });
+  // Vertical positions; viewport heights, which need the row's position, now.
+  forEachMember([&](TControl* child) {
     child->Position().SetY(GetVerticalPosition(child, RowTop, rowHeight));
     TCorvaneCSS* record = CachedControlCSS(child);
-    if (record == nullptr) continue;
+    if (record == nullptr) return;
     // Held: a height change may notify handlers that rewrite the record.
     const std::shared_ptr<const TParsedClasses> classes = ParsedClassesOf(child, *record);
-    if (!classes->HasViewportHeight) continue;
+    if (!classes->HasViewportHeight) return;
+    const TDestructionWatch childAlive(*child);
     ApplyHeightClasses(child, classes->Tokens, THeightTokenSet::ViewportOnly);
-    rowHeight = std::max(rowHeight, child->Height());
-  }
-  // 4.
-  for (TControl* child : managed) {
+    if (childAlive) rowHeight = std::max(rowHeight, child->Height());
+  });
+  if (!alive) return 0;
+  // Placing each member in the row and evening up heights.
+  forEachMember([&](TControl* child) {
     PlaceRowChild(child, RowTop, rowHeight);
     const bool isLabel = ClassCast<TCorvaneLabel>(child) != nullptr;
-    if (!FEqualRowHeights && !isLabel) continue;
-    if (FMouseInteracting || FRecentMouseInteraction || IsAutoFittingRichText(child)) continue;
+    if (!FEqualRowHeights && !isLabel) return;
+    if (FMouseInteracting || FRecentMouseInteraction || IsAutoFittingRichText(child)) return;
     if (isLabel) {
       EqualiseRowLabel(child, managed, rowHeight);
     } else {
       EqualiseRowChild(child, rowHeight);
     }
-  }
-  // 5. The tab order follows the positions. Sorting every child of the container at the end
+  });
+  if (!alive) return 0;
+  // The tab order follows the positions. Sorting every child of the container at the end
   // of each row would cost rows x children; only the sort after the last row can be seen,
   // unless a pull-left child of a later row compares tab orders, so the sort waits for the
   // end of the pass when no child pulls left.
@@ -80,13 +95,14 @@ float TCorvaneLayout::FinishRow(const std::vector<TControl*>& Row, float RowTop,
   } else {
     SetSequentialTabOrder();
   }
-  // 6.
+  // The row's height as its members left it.
   float tallest = 0;
-  for (TControl* child : Row) tallest = std::max(tallest, child->Height());
+  for (TControl* child : Row)
+    if (child != nullptr) tallest = std::max(tallest, child->Height());
   return tallest;
 }
 
-// 1. Labels take their text height or their resolved height; other children over 100 high
+// Labels take their text height or their resolved height; other children over 100 high
 // without a height class go back to their resolved height.
 void TCorvaneLayout::SetNaturalRowHeight(TControl* Control) {
   if (auto* label = ClassCast<TCorvaneLabel>(Control)) {
@@ -104,7 +120,7 @@ void TCorvaneLayout::SetNaturalRowHeight(TControl* Control) {
   if (const float height = ResolveChildHeight(Control); height > 0) Control->SetHeight(height);
 }
 
-// 4.1 and 4.2
+// A member at its vertical place in the row: centred for "my-auto", else by its alignment.
 void TCorvaneLayout::PlaceRowChild(TControl* Control, float RowTop, float RowHeight) {
   const TCorvaneCSS* record = CachedControlCSS(Control);
   if (record != nullptr && ParsedClassesOf(Control, *record)->CentresVertically) {
@@ -119,7 +135,7 @@ void TCorvaneLayout::PlaceRowChild(TControl* Control, float RowTop, float RowHei
   }
 }
 
-// 4.5 A label keeps its own height when it is the row's tallest or stands alone.
+// A label keeps its own height when it is the row's tallest or stands alone.
 void TCorvaneLayout::EqualiseRowLabel(TControl* Control, const std::vector<TControl*>& Row, float RowHeight) {
   auto* label = ClassCast<TCorvaneLabel>(Control);
   const float own = label->GetDefaultHeight();
@@ -127,7 +143,7 @@ void TCorvaneLayout::EqualiseRowLabel(TControl* Control, const std::vector<TCont
   bool hasOthers = false;
   float others = 0;
   for (TControl* member : Row) {
-    if (member == Control) continue;
+    if (member == nullptr || member == Control) continue;
     hasOthers = true;
     others = std::max(others, member->Height());
   }
@@ -141,7 +157,7 @@ void TCorvaneLayout::EqualiseRowLabel(TControl* Control, const std::vector<TCont
   Control->SetHeight(RowHeight > 100 && !heightClass ? own : RowHeight);
 }
 
-// 4.6 With EqualRowHeights, a stretchable child takes the row's height; in a row taller than
+// With EqualRowHeights, a stretchable child takes the row's height; in a row taller than
 // 100 only children with a height class are stretched, the others keep their natural height.
 void TCorvaneLayout::EqualiseRowChild(TControl* Control, float RowHeight) {
   if (CollapsePanel(*Control)) return;

@@ -25,6 +25,7 @@ list(APPEND area_sources
   FamilyHooks.cpp
   GridPass.cpp
   GridPassRows.cpp
+  GridRows.cpp
   HeightClasses.cpp
   RowFinishing.cpp
 )

@@ -1,5 +1,6 @@
 #include <corvane/platform/Component.h>
 
+#include <corvane/platform/DestructionWatch.h>
 #include <corvane/platform/Exception.h>
 #include <corvane/platform/Properties.h>
 #include <corvane/platform/Text.h>
@@ -52,6 +53,7 @@ void TComponent::BeforeDestruction() {
   if (detached_) return;
   detached_ = true;
   SetComponentState(TComponentStateFlag::csDestroying, true);
+  TDestructionWatch::ComponentDestroyed(*this);
   DetachBeforeDestruction();
 }
 
@@ -212,5 +214,25 @@ void TComponent::BeginWriting() { SetComponentState(TComponentStateFlag::csWriti
 void TComponent::EndWriting() { SetComponentState(TComponentStateFlag::csWriting, false); }
 
 void TComponent::GetChildren(const TGetChildProc&, TComponent*) const {}
+
+} // namespace corvane
+
+namespace corvane {
+
+namespace {
+thread_local TDestructionWatch* innermostWatch = nullptr;
+} // namespace
+
+TDestructionWatch::TDestructionWatch(TComponent& Component)
+    : component_(Component.IsDestroying() ? nullptr : &Component), next_(innermostWatch) {
+  innermostWatch = this;
+}
+
+TDestructionWatch::~TDestructionWatch() { innermostWatch = next_; }
+
+void TDestructionWatch::ComponentDestroyed(const TComponent& Component) {
+  for (TDestructionWatch* watch = innermostWatch; watch != nullptr; watch = watch->next_)
+    if (watch->component_ == &Component) watch->component_ = nullptr;
+}
 
 } // namespace corvane

@@ -1,6 +1,7 @@
 #include <corvane/platform/Control.h>
 
 #include <corvane/platform/Align.h>
+#include <corvane/platform/DestructionWatch.h>
 #include <corvane/platform/Form.h>
 #include <corvane/platform/Properties.h>
 
@@ -111,19 +112,26 @@ void TControl::SetBounds(float X, float Y, float AWidth, float AHeight) {
   y_ = Y;
   width_ = AWidth;
   height_ = AHeight;
-  if (sized) SizeChanged();
+  if (sized) {
+    // The resize handlers may free this control.
+    const TDestructionWatch alive(*this);
+    SizeChanged();
+    if (!alive) return;
+  }
   if (align_ != TAlignLayout::None) RequestParentRealign();
   Repaint();
 }
 
 void TControl::SizeChanged() {
   if (IsDestroying()) return;
+  const TDestructionWatch alive(*this);
   realign_settled_ = false;
   Resize();
+  if (!alive) return;
   // A resize handler whose last step was a complete realign leaves this one nothing to do;
   // a container that relays its children out on every realign would do it twice.
   if (!realign_settled_) Realign();
-  on_resized_(this);
+  if (alive) on_resized_(this);
 }
 
 void TControl::Resize() { on_resize_(this); }
@@ -183,7 +191,10 @@ void TControl::BeginUpdate() { ++update_count_; }
 
 void TControl::EndUpdate() {
   if (update_count_ == 0) return;
-  if (--update_count_ == 0 && realign_owed_) Realign();
+  if (--update_count_ != 0) return;
+  const TDestructionWatch alive(*this);
+  UpdateEnded();
+  if (alive && realign_owed_) Realign();
 }
 
 void TControl::Loaded() {

@@ -248,6 +248,9 @@ protected:
   // The size changed. The base runs OnResize; SetBounds then realigns the children and
   // runs OnResized.
   virtual void Resize();
+  // Runs when the outermost EndUpdate ends, before the realign asked for meanwhile: work a
+  // control owes for changes made inside the bracket runs once here.
+  virtual void UpdateEnded() {}
   // Lays out the docked children (Align other than None) and applies anchors.
   virtual void DoRealign();
   // Called on a control whose Visible changed, and on its parent control.

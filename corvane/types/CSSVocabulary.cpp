@@ -73,33 +73,33 @@ std::vector<std::string> BuildKnownCSSClasses() {
   auto add = [&names](std::initializer_list<std::string_view> list) {
     for (std::string_view name : list) names.emplace_back(name);
   };
-  // 1. Buttons.
+  // Buttons.
   add({"btn", "btn-primary", "btn-secondary", "btn-success", "btn-danger", "btn-warning",
        "btn-info", "btn-light", "btn-dark", "btn-link", "btn-lg", "btn-sm", "btn-block",
        "btn-outline-primary", "btn-outline-secondary", "btn-outline-success",
        "btn-outline-danger", "btn-outline-warning", "btn-outline-info", "btn-outline-light",
        "btn-outline-dark"});
-  // 2. Display.
+  // Display.
   add({"d-none", "d-block", "d-inline", "d-inline-block", "d-flex", "d-inline-flex"});
-  // 3. Spacing steps 0 to 5.
+  // Spacing steps 0 to 5.
   for (std::string_view prefix :
        {"m-", "mt-", "mb-", "ml-", "mr-", "mx-", "my-", "p-", "pt-", "pb-", "pl-", "pr-", "px-", "py-"})
     AppendNumbered(names, prefix, 0, 5);
-  // 4. Text.
+  // Text.
   add({"text-left", "text-center", "text-right", "text-wrap", "text-nowrap"});
-  // 5. Cross-axis alignment.
+  // Cross-axis alignment.
   add({"align-items-start", "align-items-center", "align-items-end", "align-items-stretch"});
-  // 6. Main-axis alignment.
+  // Main-axis alignment.
   add({"justify-content-start", "justify-content-center", "justify-content-end",
        "justify-content-between", "justify-content-around", "justify-content-evenly"});
-  // 7. Column spans 1 to 12 per breakpoint (there is no xxl column class).
+  // Column spans 1 to 12 per breakpoint (there is no xxl column class).
   for (std::string_view prefix : {"col-xs-", "col-sm-", "col-md-", "col-lg-", "col-xl-"})
     AppendNumbered(names, prefix, 1, 12);
-  // 8. Pulls.
+  // Pulls.
   add({"pull-left", "pull-right"});
-  // 9. Automatic margins.
+  // Automatic margins.
   add({"my-auto", "mx-auto", "mt-auto", "mb-auto", "ml-auto", "mr-auto"});
-  // 10. The bare width prefix.
+  // The bare width prefix.
   add({"w-"});
   return names;
 }

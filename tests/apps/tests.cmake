@@ -3,6 +3,7 @@ if(CORVANE_BUILD_APPS)
   corvane_add_test_suite(apps
     apps/AdjustmentsTest.cpp
     apps/DeepNestingTest.cpp
+    apps/ExplainFixturesTest.cpp
     apps/FormatTest.cpp
     apps/InputTest.cpp
     apps/LintTest.cpp

@@ -1,26 +1,37 @@
 // Layout fixtures: each form file in fixtures/layout has a sidecar NAME.expected with the
 // rectangle of every child of its container at one or more container widths. One harness
 // runs them all; a fixture without expectations, a child without an expected rectangle or an
-// expectation for an unknown control fails.
+// expectation for an unknown control fails. At every width the harness also checks that the
+// width change ran one pass, that the pass placed every child in the row the row rule gives
+// on the records alone (GridRows.h), and that laying out again with nothing changed moves
+// nothing.
 //
 // Sidecar format (one directive per line, '#' starts a comment line):
 //   container NAME         the container whose children are checked (default "Grid")
 //   width W                sets the container's width; the lines below hold at that width
 //   NAME X Y WIDTH HEIGHT  the expected rectangle of a control (any control of the form)
 
+#include <corvane/layout/BreakpointNames.h>
+#include <corvane/layout/ClassTokens.h>
+#include <corvane/layout/ControlData.h>
+#include <corvane/layout/GridRows.h>
 #include <corvane/layout/Layout.h>
+#include <corvane/layout/ParsedClasses.h>
 #include <corvane/platform/Control.h>
 #include <corvane/platform/FormReader.h>
+#include <corvane/types/CorvaneCSS.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corvane {
@@ -90,9 +101,75 @@ TFixture ReadExpectations(const fs::path& Path) {
   return fixture;
 }
 
+// Every control under Parent with its rectangle, depth first.
+void CollectBounds(const TFmxObject& Parent, std::vector<std::pair<const TControl*, TRectF>>& Bounds) {
+  for (const TFmxObject* child : Parent.Children()) {
+    if (const auto* control = dynamic_cast<const TControl*>(child)) Bounds.emplace_back(control, control->BoundsRect());
+    CollectBounds(*child, Bounds);
+  }
+}
+
+// The row rule run on records alone, outside the container: what each child's class string
+// and BeginNewRow ask for at the container's width, through AssignGridRows.
+std::vector<TGridRowOutput> RowsFromRecords(TCorvaneLayout& Grid, const std::vector<TControl*>& Children) {
+  const double inner = Grid.Width() - Grid.Padding().Left() - Grid.Padding().Right();
+  std::vector<TGridRowInput> inputs;
+  for (TControl* child : Children) {
+    const TCorvaneCSS* record = FindControlCSS(child);
+    if (record == nullptr) {
+      inputs.push_back({0});
+      continue;
+    }
+    const TParsedClasses classes(record->CSSClasses());
+    TGridRowInput input;
+    input.Span = ColumnSpanAt(classes.ColumnRules, BreakpointRankForWidth(Grid.Width()), Grid.GridColumns());
+    for (const std::string& token : classes.Tokens.Written) {
+      if (!token.starts_with("min-w-")) continue;
+      if (const auto width = ReadClassInteger(WithoutPxSuffix(std::string_view(token).substr(6)))) {
+        input.AutomaticMinWidth = *width;
+        break;
+      }
+    }
+    input.OwnRow = classes.StartsNewRow;
+    input.BeginsNewRow = classes.StartsNewRow || Grid.IsAtOrBelowBreakpoint(record->BeginNewRow());
+    inputs.push_back(input);
+  }
+  return AssignGridRows(inputs, Grid.GridColumns(), inner);
+}
+
+// The pass places every child where the row rule alone puts it.
+void CheckPassAgreesWithTheRowRule(TCorvaneLayout& Grid) {
+  const std::vector<TControl*> children = Grid.ValidControls();
+  const std::vector<TGridRowOutput> rows = RowsFromRecords(Grid, children);
+  for (std::size_t index = 0; index < children.size(); ++index) {
+    const auto placement = Grid.PlacementOf(*children[index]);
+    ASSERT_TRUE(placement.has_value()) << children[index]->Name() << " was not placed";
+    EXPECT_EQ(placement->Row, rows[index].Row) << children[index]->Name();
+    EXPECT_EQ(placement->FirstColumn, rows[index].FirstColumn) << children[index]->Name();
+    EXPECT_EQ(placement->Columns, rows[index].Columns) << children[index]->Name();
+    EXPECT_EQ(placement->Break, rows[index].Break) << children[index]->Name();
+  }
+}
+
+// Laying out again with nothing changed must leave every rectangle exactly as it was.
+void CheckSecondLayoutChangesNothing(TCorvaneLayout& Grid) {
+  std::vector<std::pair<const TControl*, TRectF>> before{{&Grid, Grid.BoundsRect()}};
+  CollectBounds(Grid, before);
+  Grid.ForceRefresh();
+  for (const auto& [control, rect] : before) {
+    const TRectF now = control->BoundsRect();
+    EXPECT_TRUE(now == rect) << control->Name() << " moved when laid out again: (" << rect.Left << ", " << rect.Top
+                             << ", " << rect.Width() << ", " << rect.Height() << ") became (" << now.Left << ", "
+                             << now.Top << ", " << now.Width() << ", " << now.Height() << ")";
+  }
+}
+
 void CheckCase(TComponent& Root, TCorvaneLayout& Grid, const TWidthCase& Case, const fs::path& Sidecar) {
   SCOPED_TRACE("container width " + std::to_string(Case.Width));
+  const bool widthChanges = Grid.Width() != Case.Width;
+  const std::uint64_t passesBefore = Grid.GridLayoutCount();
   Grid.SetWidth(Case.Width);
+  if (widthChanges) EXPECT_EQ(Grid.GridLayoutCount() - passesBefore, 1U) << "a width change runs one pass";
   std::set<const TControl*> listed;
   for (const TExpectedRect& rect : Case.Rects) {
     auto* control = dynamic_cast<TControl*>(Root.FindComponent(rect.Name));
@@ -114,6 +191,8 @@ void CheckCase(TComponent& Root, TCorvaneLayout& Grid, const TWidthCase& Case, c
       ADD_FAILURE() << Sidecar << ": no expected rectangle for " << control->Name() << " at width " << Case.Width;
     }
   }
+  CheckPassAgreesWithTheRowRule(Grid);
+  CheckSecondLayoutChangesNothing(Grid);
 }
 
 class LayoutFixtureFile : public ::testing::TestWithParam<std::string> {};

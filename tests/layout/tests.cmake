@@ -15,4 +15,8 @@ corvane_add_test_suite(layout
   layout/HeightsTest.cpp
   layout/LayoutFixturesTest.cpp
   layout/RowsTest.cpp
+  layout/LifetimeTest.cpp
+  layout/PassCountTest.cpp
+  layout/PublicHeaderTest.cpp
+  layout/GridRowsTest.cpp
 )

@@ -1,0 +1,45 @@
+#pragma once
+
+// The row rule of the grid, as a pure function: from what each child asks for (its span at
+// the container's breakpoint, whether it starts a row of its own) to its row, first column
+// and columns, and why each row began. No framework types and no callbacks: the pass reads
+// its rows from here, and tests can run the rule on records alone.
+
+#include <corvane/layout/GridPlacement.h>
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+namespace corvane {
+
+// What one child asks of the row rule.
+struct TGridRowInput {
+  // 1 to Columns from the column classes; -1 for "col-auto".
+  int Span = 12;
+  // For an automatic span: the first readable "min-w-" width in pixels; 0 or less for none.
+  double AutomaticMinWidth = 0;
+  // "w-100" or "d-block": the child starts a row of its own and ends it.
+  bool OwnRow = false;
+  // Its BeginNewRow holds at the container's breakpoint.
+  bool BeginsNewRow = false;
+};
+
+// Where the rule puts one child; OpenerIndex is the index of the child that opened its row.
+struct TGridRowOutput {
+  int Row = 1;
+  int FirstColumn = 1;
+  int Columns = 12;
+  TRowBreak Break = TRowBreak::FirstRow;
+  int ColumnsTakenBefore = 0;
+  std::size_t OpenerIndex = 0;
+};
+
+// The columns a width takes: its share of InnerWidth, rounded, between 1 and Columns; one for
+// no (positive) width, the whole row in a container without inner width.
+int AutomaticSpan(double Width, double InnerWidth, int Columns);
+
+// One output per input, in order.
+std::vector<TGridRowOutput> AssignGridRows(std::span<const TGridRowInput> Children, int Columns, double InnerWidth);
+
+} // namespace corvane

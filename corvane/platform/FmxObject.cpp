@@ -77,7 +77,10 @@ void TFmxObject::SetIndex(int NewIndex) {
 }
 
 void TFmxObject::BringToFront() {
-  if (parent_ != nullptr) SetIndex(parent_->ChildrenCount() - 1);
+  // A child just added is already in front; finding its index would cost a walk over all
+  // its siblings, for every child a container takes in.
+  if (parent_ == nullptr || parent_->children_.back() == this) return;
+  SetIndex(parent_->ChildrenCount() - 1);
 }
 
 void TFmxObject::SendToBack() { SetIndex(0); }

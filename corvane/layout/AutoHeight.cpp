@@ -43,7 +43,7 @@ void TCorvaneLayout::PerformAutoHeightStep() {
   const float height = content + Padding().Bottom();
   // Its own resize, its handler and the enclosing container may each free the container.
   const TDestructionWatch alive(*this);
-  SetAutoSizedHeight(height);
+  SetHeight(height);
   if (!alive) return;
   SetClipChildren(false);
   if (FOnAutoHeight) FOnAutoHeight(this, content);
@@ -66,18 +66,11 @@ void TCorvaneLayout::PerformAutoHeightStep() {
   }
 }
 
-// The height the container had before its auto-height step last sized it is kept: the
-// percentage heights of its children resolve against it (PercentageBaseHeight), never
-// against the step's own result, so laying out again with nothing changed changes nothing.
-void TCorvaneLayout::SetAutoSizedHeight(float Value) {
-  if (!(Height() == FAutoSizedHeight)) FHeightBeforeAutoSizing = Height();
-  FAutoSizedHeight = Value;
-  SetHeight(Value);
-}
-
-float TCorvaneLayout::PercentageBaseHeight() const {
-  return FAutoHeight && Height() == FAutoSizedHeight ? FHeightBeforeAutoSizing : Height();
-}
+// An AutoHeight container takes its height from its children, so a percentage of that
+// height would feed on itself: each pass, and each save and reload of the form, would start
+// from the last result. As in a web page whose parent is as tall as its content, such a
+// percentage does not resolve and the child keeps its own height.
+bool TCorvaneLayout::ResolvesPercentageHeights() const { return !FAutoHeight; }
 
 void TCorvaneLayout::ForceAutoHeightRecalculation() {
   if (!FAutoHeight) return;
@@ -89,7 +82,7 @@ void TCorvaneLayout::ForceAutoHeightRecalculation() {
   if (!(content > 0)) return;
   const float height = content + Padding().Bottom();
   if (std::fabs(Height() - height) <= 1) return;
-  SetAutoSizedHeight(height);
+  SetHeight(height);
   if (!alive) return;
   SetClipChildren(false);
   if (FOnAutoHeight) FOnAutoHeight(this, content);

@@ -21,12 +21,24 @@ void TCorvaneLayout::SetControlHeightSafe(TControl* Control, float Height) {
   Control->SetHeight(Height < 1 ? 1.0F : Height);
 }
 
+namespace {
+
+// Height classes measure against the child's parent, or the container when it has none.
+const TControl& HeightReference(const TControl& Control, const TControl& Container) {
+  const TControl* parent = Control.ParentControl();
+  return parent != nullptr ? *parent : Container;
+}
+
+bool PercentagesResolveIn(const TControl& Reference) {
+  const auto* container = ClassCast<TCorvaneLayout>(&Reference);
+  return container == nullptr || container->ResolvesPercentageHeights();
+}
+
+} // namespace
+
 float TCorvaneLayout::ParentInnerHeight(const TControl* Control) const {
-  const TControl* parent = Control->ParentControl();
-  const TControl& reference = parent != nullptr ? *parent : *this;
-  const auto* container = ClassCast<TCorvaneLayout>(&reference);
-  const float height = container != nullptr ? container->PercentageBaseHeight() : reference.Height();
-  return height - reference.Padding().Top() - reference.Padding().Bottom();
+  const TControl& reference = HeightReference(*Control, *this);
+  return reference.Height() - reference.Padding().Top() - reference.Padding().Bottom();
 }
 
 namespace {
@@ -116,6 +128,7 @@ void TCorvaneLayout::ApplyHeightClasses(TControl* Control, const TClassTokens& T
   if (IsAdvancedPanel(*Control)) return; // the panel sizes itself
   const float inner = ParentInnerHeight(Control);
   if (inner <= 1 && !IsDesigning()) return;
+  const bool percentages = PercentagesResolveIn(HeightReference(*Control, *this));
   for (const std::string& lower : Tokens.Lower) {
     // Every height class starts with "h", "v" or "m"; most tokens are passed over here.
     if (lower.empty() || (lower.front() != 'h' && lower.front() != 'v' && lower.front() != 'm')) continue;
@@ -127,7 +140,7 @@ void TCorvaneLayout::ApplyHeightClasses(TControl* Control, const TClassTokens& T
           continue;
         }
       } else if (const auto percent = Percentage(*piece)) {
-        ApplyPercentHeight(Control, *percent, Tokens, Set, inner);
+        if (percentages) ApplyPercentHeight(Control, *percent, Tokens, Set, inner);
         continue;
       }
     }

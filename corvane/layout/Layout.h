@@ -252,10 +252,9 @@ public:
   [[nodiscard]] float GetChildControlHeight(TControl* Control) const;
   void CommunicateHeightToParent();
   void ForceAutoHeightRecalculation();
-  // The height its children's percentage height classes ("h-25") resolve against: the
-  // container's height, except that an AutoHeight container's own sizing is not read back
-  // (the height it had before its auto-height step sized it counts instead).
-  [[nodiscard]] float PercentageBaseHeight() const;
+  // Whether its children's percentage height classes ("h-25") resolve against its height:
+  // not when the container takes its height from them (AutoHeight).
+  [[nodiscard]] bool ResolvesPercentageHeights() const;
   // Subscribed by Loaded to the on-screen keyboard's state (VirtualKeyboard.cpp).
   void VirtualKeyboardChanged(TObject* Sender, const TVKStateChangeMessage& Message);
 
@@ -486,7 +485,6 @@ private:
   // The auto-height step of every pass, after the last row: size to the content,
   // tell the enclosing container or the parent's height setter.         AutoHeight.cpp
   void PerformAutoHeightStep();
-  void SetAutoSizedHeight(float Value);                 // AutoHeight.cpp
   void CheckCompatibility(TControl* Control) const;     // Admission.cpp
   [[nodiscard]] bool IsCompatibleControl(const TControl* Control) const; // Admission.cpp
   [[nodiscard]] static bool HasCorvaneCSS(const TControl* Control);      // Admission.cpp
@@ -555,8 +553,6 @@ private:
   // Loaded skipped its pass for an AutoHeight container inside that was still loading.
   bool FLoadPassOwed = false;
   // The height the auto-height step last set, and the height before it (AutoHeight.cpp).
-  float FAutoSizedHeight = -1;
-  float FHeightBeforeAutoSizing = 0;
   bool FIndicesRebuildOwed = false;
 
   // Published properties.

@@ -3,6 +3,9 @@
 // A window that shows the form at the window's size, lays it out again while the window is
 // resized, delivers mouse and keys to the controls, and runs timers and animations on the
 // real clock. Keys of the viewer itself: F2 overlay, F5 reload, F12 dump the layout as text.
+// Over a control that asks for a pointer shape (a link in a rich-text label) the window shows
+// it, and a link's target appears in the title and on a line at the bottom; a clicked link
+// is printed on standard output.
 
 #include "Commands.h"
 #include "DumpFormat.h"
@@ -16,6 +19,7 @@
 #include <corvane/platform/Exception.h>
 #include <corvane/render/Scene.h>
 #include <corvane/render/SdlWindow.h>
+#include <corvane/richtext/AdvancedHTMLLabel.h>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -62,6 +66,7 @@ public:
         window_(OpenWindow()) {
     stamp_ = StampOf(options_.Form);
     form_->SetSize(window_->Width(), window_->Height());
+    ReportLinkClicks(*form_);
     UpdateTitle();
   }
 
@@ -74,8 +79,9 @@ public:
         dirty_ = true;
       }
       if (options_.Watch) CheckWatchedFile();
-      RunDueScriptStep();
+      // A step sees the form as painted: link areas, for one, are known once painted.
       if (dirty_ && running_) Paint();
+      RunDueScriptStep();
     }
     return ExitSuccess;
   }
@@ -97,7 +103,37 @@ private:
   }
 
   void UpdateTitle() {
-    window_->SetTitle(fmt::format("corvane view - {} - {}x{}", options_.Form, form_->Width(), form_->Height()));
+    std::string title = fmt::format("corvane view - {} - {}x{}", options_.Form, form_->Width(), form_->Height());
+    if (!link_target_.empty()) title += " - " + link_target_;
+    window_->SetTitle(title);
+  }
+
+  // ---- Links ----
+
+  // The form file cannot name a handler, so the viewer reports each label's link clicks.
+  static void ReportLinkClicks(TComponent& Owner) {
+    for (TComponent* component : Owner.Components()) {
+      if (auto* label = dynamic_cast<TCorvaneAdvancedHTMLLabel*>(component); label != nullptr && !label->OnLinkClick()) {
+        label->SetOnLinkClick([](TObject*, const std::string& Href) {
+          fmt::print("corvane: link clicked: {}\n", Href);
+          std::fflush(stdout);
+        });
+      }
+      ReportLinkClicks(*component);
+    }
+  }
+
+  // Shows the pointer shape the control under the pointer asks for (or its nearest parent
+  // that asks for one) and, over a link, the link's target.
+  void FollowPointer() {
+    TControl* asking = form_->Hovered();
+    while (asking != nullptr && asking->Cursor() == TCursor::crDefault) asking = asking->ParentControl();
+    const TCursor cursor = asking != nullptr ? asking->Cursor() : TCursor::crDefault;
+    window_->SetCursor(cursor);
+    std::string target = cursor == TCursor::crHandPoint ? asking->Hint() : std::string();
+    if (target == link_target_) return;
+    link_target_ = std::move(target);
+    UpdateTitle();
   }
 
   // ---- Events ----
@@ -111,8 +147,14 @@ private:
         break;
       case TWindowEventKind::weMouseDown: form_->MouseDown(Event.Button, Event.Shift, Event.X, Event.Y); break;
       case TWindowEventKind::weMouseUp: form_->MouseUp(Event.Button, Event.Shift, Event.X, Event.Y); break;
-      case TWindowEventKind::weMouseMove: form_->MouseMove(Event.Shift, Event.X, Event.Y); break;
-      case TWindowEventKind::weMouseLeave: form_->MouseLeave(); break;
+      case TWindowEventKind::weMouseMove:
+        form_->MouseMove(Event.Shift, Event.X, Event.Y);
+        FollowPointer();
+        break;
+      case TWindowEventKind::weMouseLeave:
+        form_->MouseLeave();
+        FollowPointer();
+        break;
       case TWindowEventKind::weKeyDown: HandleKey(Event); break;
       case TWindowEventKind::weClose: running_ = false; break;
       case TWindowEventKind::weNone: break;
@@ -143,7 +185,9 @@ private:
     try {
       std::unique_ptr<TForm> fresh = LoadFormFile(options_.Form, mode_, options_.Limits);
       fresh->SetSize(window_->Width(), window_->Height());
+      ReportLinkClicks(*fresh);
       form_ = std::move(fresh);
+      FollowPointer();
       fmt::print(stderr, "corvane: reloaded {}\n", options_.Form);
     } catch (const EInputProblem& problem) {
       // The old form stays on screen until the file loads again.
@@ -186,6 +230,8 @@ private:
       case TScriptAction::saShot: Shoot(step.Text); break;
       case TScriptAction::saKey: PressScriptKey(step.Text); break;
       case TScriptAction::saClick: Click(static_cast<float>(step.A), static_cast<float>(step.B)); break;
+      case TScriptAction::saMove: MovePointer(static_cast<float>(step.A), static_cast<float>(step.B)); break;
+      case TScriptAction::saTitle: PrintTitle(); break;
       case TScriptAction::saWait: step_after_ = Now() + step.A; break;
       case TScriptAction::saClose: window_->RequestClose(); break;
     }
@@ -211,8 +257,21 @@ private:
     Handle(event);
   }
 
-  void Click(float X, float Y) {
+  void MovePointer(float X, float Y) {
+    // The system's pointer goes there too, so that its own events do not move it back.
+    window_->WarpPointer(X, Y);
     form_->MouseMove({}, X, Y);
+    FollowPointer();
+    dirty_ = true;
+  }
+
+  void PrintTitle() const {
+    fmt::print("title: {}\n", window_->Title());
+    std::fflush(stdout);
+  }
+
+  void Click(float X, float Y) {
+    MovePointer(X, Y);
     form_->MouseDown(TMouseButton::mbLeft, {TShiftStateFlag::ssLeft}, X, Y);
     form_->MouseUp(TMouseButton::mbLeft, {}, X, Y);
     dirty_ = true;
@@ -224,6 +283,8 @@ private:
     window_->Present([this](TCanvas& Canvas) {
       PaintForm(Canvas, *form_);
       if (overlay_) PaintLayoutOverlay(Canvas, *form_);
+      if (!link_target_.empty()) PaintPointerTarget(Canvas, link_target_,
+                                                     {static_cast<float>(window_->Width()), static_cast<float>(window_->Height())});
     });
     dirty_ = false;
   }
@@ -239,6 +300,7 @@ private:
   TMilliseconds awaited_until_ = 0;
   std::optional<std::filesystem::file_time_type> stamp_;
   TMilliseconds next_watch_ = 0;
+  std::string link_target_; // the target of the link under the pointer, if any
   bool overlay_ = false;
   bool running_ = true;
   bool dirty_ = true;
@@ -261,7 +323,7 @@ void AddViewCommand(CLI::App& App, TCommandRun& Run) {
       ->check(CLI::Range(1, 16384));
   command->add_option("--script", options->Script,
                       "Steps to run once the window has settled, separated by ';': resize W H, click X Y, "
-                      "wait MS, dump, shot FILE, key F2|F5|F12|TAB, close");
+                      "move X Y, wait MS, dump, title, shot FILE, key F2|F5|F12|TAB, close");
   AddInputLimitOptions(*command, options->Limits);
   command->callback([options, &Run] { Run = [options] { return RunView(*options); }; });
 }

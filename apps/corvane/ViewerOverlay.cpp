@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace corvane::host {
 
 namespace {
@@ -15,6 +17,7 @@ constexpr TAlphaColor BoxColor = 0xFF0D6EFD;     // the control's own rectangle
 constexpr TAlphaColor MarginColor = 0xFFFD7E14;  // the rectangle its margins make
 constexpr TAlphaColor TagColor = 0xE60D6EFD;     // the span tag's background
 constexpr TAlphaColor TagTextColor = 0xFFFFFFFF;
+constexpr TAlphaColor TargetColor = 0xF0343A40;  // the link target line's background
 
 void PaintSpanTag(TCanvas& Canvas, const TControlFacts& Facts) {
   const std::string tag = Facts.Span < 0 ? fmt::format("{} auto", Facts.Breakpoint)
@@ -51,6 +54,19 @@ void PaintLayoutOverlay(TCanvas& Canvas, const TForm& Form) {
   Canvas.Fill().SetKind(TBrushKind::Solid);
   Canvas.Font().SetSize(10);
   for (const TControlFacts& facts : CollectControlFacts(Form)) PaintFacts(Canvas, facts);
+}
+
+void PaintPointerTarget(TCanvas& Canvas, const std::string& Target, TSizeF Window) {
+  TCanvasStateSaver saver(Canvas);
+  Canvas.Fill().SetKind(TBrushKind::Solid);
+  Canvas.Font().SetSize(10);
+  constexpr float Height = 18;
+  const float width = std::min(Canvas.TextWidth(Target) + 12, Window.Width);
+  const TRectF line = TRectF::FromSize(0, Window.Height - Height, width, Height);
+  Canvas.Fill().SetColor(TargetColor);
+  Canvas.FillRect(line, 1);
+  Canvas.Fill().SetColor(TagTextColor);
+  Canvas.FillText(line.Inflate(-6, 0), Target, false, 1, TTextAlign::Leading, TTextAlign::Center);
 }
 
 } // namespace corvane::host

@@ -30,12 +30,15 @@ TScriptStep ReadStep(std::string_view Step) {
   verb = LowerCaseAscii(verb);
   if (verb == "resize") return {TScriptAction::saResize, ReadNumber(first, Step), ReadNumber(second, Step), {}};
   if (verb == "click") return {TScriptAction::saClick, ReadNumber(first, Step), ReadNumber(second, Step), {}};
+  if (verb == "move") return {TScriptAction::saMove, ReadNumber(first, Step), ReadNumber(second, Step), {}};
+  if (verb == "title") return {TScriptAction::saTitle, 0, 0, {}};
   if (verb == "wait") return {TScriptAction::saWait, ReadNumber(first, Step), 0, {}};
   if (verb == "dump") return {TScriptAction::saDump, 0, 0, {}};
   if (verb == "close") return {TScriptAction::saClose, 0, 0, {}};
   if (verb == "shot" && !first.empty()) return {TScriptAction::saShot, 0, 0, first};
   if (verb == "key" && !first.empty()) return {TScriptAction::saKey, 0, 0, UpperCaseAscii(first)};
-  throw EMisuse(fmt::format("script step \"{}\" is not one of: resize W H, click X Y, wait MS, dump, shot FILE, key NAME, close",
+  throw EMisuse(fmt::format("script step \"{}\" is not one of: resize W H, click X Y, move X Y, wait MS, dump, title, shot FILE, "
+                            "key NAME, close",
                             Step));
 }
 

@@ -9,6 +9,8 @@
 #include <cairo.h>
 #include <fmt/format.h>
 
+#include <array>
+
 namespace corvane {
 
 // ---- The window and its picture buffer ----
@@ -18,8 +20,13 @@ struct TSdlWindow::TImpl {
   // The picture, painted by Cairo in its ARGB32 layout and copied to the window.
   SDL_Surface* Buffer = nullptr;
   cairo_surface_t* Picture = nullptr;
+  // The system cursors made so far, by SDL's cursor number.
+  std::array<SDL_Cursor*, SDL_NUM_SYSTEM_CURSORS> Cursors{};
 
   ~TImpl() {
+    for (SDL_Cursor* cursor : Cursors) {
+      if (cursor != nullptr) SDL_FreeCursor(cursor);
+    }
     ReleaseBuffer();
     if (Window != nullptr) SDL_DestroyWindow(Window);
     SDL_Quit();
@@ -51,6 +58,38 @@ TSdlWindow::TSdlWindow(const std::string& Title, int Width, int Height) : impl_(
 }
 
 TSdlWindow::~TSdlWindow() = default;
+
+namespace {
+
+SDL_SystemCursor SystemCursorFor(TCursor Cursor) {
+  switch (Cursor) {
+    case TCursor::crHandPoint: return SDL_SYSTEM_CURSOR_HAND;
+    case TCursor::crIBeam: return SDL_SYSTEM_CURSOR_IBEAM;
+    case TCursor::crCross: return SDL_SYSTEM_CURSOR_CROSSHAIR;
+    case TCursor::crSizeWE: return SDL_SYSTEM_CURSOR_SIZEWE;
+    case TCursor::crSizeNS: return SDL_SYSTEM_CURSOR_SIZENS;
+    case TCursor::crNo: return SDL_SYSTEM_CURSOR_NO;
+    case TCursor::crDefault:
+    case TCursor::crArrow: break;
+  }
+  return SDL_SYSTEM_CURSOR_ARROW;
+}
+
+} // namespace
+
+std::string TSdlWindow::Title() const { return SDL_GetWindowTitle(impl_->Window); }
+
+void TSdlWindow::WarpPointer(float X, float Y) {
+  SDL_WarpMouseInWindow(impl_->Window, static_cast<int>(X), static_cast<int>(Y));
+}
+
+void TSdlWindow::SetCursor(TCursor Cursor) {
+  const SDL_SystemCursor id = SystemCursorFor(Cursor);
+  SDL_Cursor*& cursor = impl_->Cursors.at(static_cast<std::size_t>(id));
+  if (cursor == nullptr) cursor = SDL_CreateSystemCursor(id);
+  // Without a cursor of that shape the window keeps the one it shows.
+  if (cursor != nullptr) SDL_SetCursor(cursor);
+}
 
 int TSdlWindow::Width() const {
   int width = 0;

@@ -57,7 +57,12 @@ public:
 
   [[nodiscard]] int Width() const;
   [[nodiscard]] int Height() const;
+  [[nodiscard]] std::string Title() const;
   void SetTitle(const std::string& Title);
+  // Moves the system's pointer to a point of the window (a weMouseMove event follows).
+  void WarpPointer(float X, float Y);
+  // Shows the system's pointer shape for Cursor over the window (crDefault: the arrow).
+  void SetCursor(TCursor Cursor);
   // Asks the window system for a new size; a weResized event follows when it is granted.
   void RequestSize(int Width, int Height);
   // Puts a close request in the event queue, as the window's close button does.

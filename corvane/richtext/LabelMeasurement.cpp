@@ -69,6 +69,7 @@ float TCorvaneAdvancedHTMLLabel::RunFlow(TCanvas& Canvas, IFlowSink* Sink, std::
   settings.Width = std::max(Width(), MinimumMeasureWidth);
   settings.BaseFont = TFontSpec::Of(TextSettings().Font());
   settings.LineSpacing = FLineSpacing;
+  settings.TextColor = GetTextColor();
   settings.ImageSize = [this](const THTMLTextStyleBase& Image) { return ImageSize(Image); };
   TRichTextFlow flow(Canvas, std::move(settings), Sink);
   const float height = flow.Run(FSegments);

@@ -1,5 +1,6 @@
 // Painting the rich-text label: the flow of its segments drawn line by line (styled words,
-// highlights, bullets, links), images from the registry or the image list, and tables. It
+// highlights, bullets, links), images from the registry or the image list, and table cells
+// (their frames here; their runs come through the flow like any other line). It
 // leaves the floated images, their lowest bottom and the painted bottom for measuring, and
 // the link areas for the pointer.
 
@@ -39,18 +40,8 @@ public:
   void Table(const TFlowTable& Table) override {
     const TCanvasStateSaver state(canvas_);
     const TTableData& data = Table.Style->TableData;
-    const TTableGeometry& geometry = Table.Geometry;
-    float rowTop = Table.Top + data.CellSpacing;
-    for (std::size_t r = 0; r < data.Rows.size() && r < geometry.RowHeights.size(); ++r) {
-      const TTableRow& row = data.Rows[r];
-      float cellLeft = data.CellSpacing;
-      for (std::size_t c = 0; c < row.Cells.size() && c < geometry.ColumnWidths.size(); ++c) {
-        const TRectF rect = TRectF::FromSize(cellLeft, rowTop, geometry.ColumnWidths[c], geometry.RowHeights[r]);
-        Cell(row.Cells[c], rect, data, Table.Font);
-        cellLeft += geometry.ColumnWidths[c] + data.CellSpacing;
-      }
-      rowTop += geometry.RowHeights[r] + data.CellSpacing;
-    }
+    ForEachCell(data, Table.Geometry, Table.Top,
+                [&](const TTableCell& Cell, const TRectF& Rect) { CellFrame(Cell, Rect, data); });
   }
 
 private:
@@ -106,7 +97,7 @@ private:
     }
   }
 
-  void Cell(const TTableCell& Cell, const TRectF& Rect, const TTableData& Table, const TFontSpec& Font) {
+  void CellFrame(const TTableCell& Cell, const TRectF& Rect, const TTableData& Table) {
     if (Cell.IsHeader) {
       canvas_.Fill().SetKind(TBrushKind::Solid);
       canvas_.Fill().SetColor(Table.HeaderBgColor);
@@ -118,21 +109,6 @@ private:
       canvas_.Stroke().SetThickness(1);
       canvas_.DrawRect(Rect, 1);
     }
-    Font.ApplyTo(canvas_.Font());
-    if (Cell.IsHeader) {
-      TFontStyles bold = Font.Style;
-      bold.insert(TFontStyle::fsBold);
-      canvas_.Font().SetStyle(bold);
-    }
-    TAlphaColor color = label_.GetTextColor();
-    if (Cell.IsHeader && Table.HeaderTextColor != 0) color = Table.HeaderTextColor;
-    if (Cell.TextColor != 0) color = Cell.TextColor;
-    canvas_.Fill().SetKind(TBrushKind::Solid);
-    canvas_.Fill().SetColor(color);
-    // Measured as the text's height plus one padding: half above, half below.
-    const TRectF textRect{Rect.Left + Table.CellPadding, Rect.Top + Table.CellPadding / 2, Rect.Right - Table.CellPadding,
-                          Rect.Bottom};
-    canvas_.FillText(textRect, CellText(Cell), true, 1, TTextAlign::Leading, TTextAlign::Leading);
   }
 
   const TCorvaneAdvancedHTMLLabel& label_;

@@ -81,8 +81,9 @@ const std::vector<THTMLTextSegment>& THTMLMarkupParser::Parse(std::string_view T
     } else if (c == '\n') {
       NewLine(textBuf);
     } else if (c == '<') {
-      // Blank text between table tags is layout of the source, not content.
-      const bool emits = !(FInTable && IsBlank(textBuf)) && (FInCell || !FInTable);
+      // Blank text between table tags is layout of the source, not content; inside a cell,
+      // a blank after a run separates it from the next one ("<b>a</b> <i>b</i>").
+      const bool emits = FInCell ? !(IsBlank(textBuf) && FCellSegments.empty()) : !FInTable;
       if (!textBuf.empty() && emits) EmitText(textBuf);
       textBuf.clear();
       tagBuf.clear();

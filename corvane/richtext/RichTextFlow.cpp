@@ -11,8 +11,10 @@ namespace corvane {
 
 namespace {
 
-// No line is shorter than this, whatever its font.
-constexpr float MinimumLineHeight = 18;
+// No line of the label is shorter than this, whatever its font.
+constexpr float LabelMinimumLineHeight = 18;
+// The text a line's own height is measured on: a capital and a descender.
+constexpr const char* LineHeightSample = "Ag";
 // The mark written before the first run of a list item.
 constexpr const char* BulletMark = "\u2022 ";
 
@@ -28,6 +30,34 @@ TFontStyles StyleFlags(const THTMLTextStyleBase& Style) {
 bool IsFloated(TImageAlignment Alignment) {
   return Alignment == TImageAlignment::iaLeft || Alignment == TImageAlignment::iaRight;
 }
+
+// Hands what a cell's flow places on to the label's sink, moved into the cell.
+class TOffsetSink : public IFlowSink {
+public:
+  TOffsetSink(IFlowSink& Target, TPointF Origin) : target_(Target), origin_(Origin) {}
+
+  void Line(const TFlowLine& Line) override {
+    TFlowLine moved = Line;
+    moved.Top += origin_.Y;
+    for (TFlowWord& word : moved.Words) word.X += origin_.X;
+    for (TFlowImage& image : moved.Images) image.Rect = image.Rect.Offset(origin_.X, origin_.Y);
+    target_.Line(moved);
+  }
+
+  void BlockImage(const TFlowImage& Image) override {
+    target_.BlockImage({Image.Rect.Offset(origin_.X, origin_.Y), Image.Style});
+  }
+
+  void Table(const TFlowTable& Table) override {
+    TFlowTable moved = Table;
+    moved.Top += origin_.Y;
+    target_.Table(moved);
+  }
+
+private:
+  IFlowSink& target_;
+  TPointF origin_;
+};
 
 } // namespace
 
@@ -64,7 +94,7 @@ float TRichTextFlow::Run(const std::vector<THTMLTextSegment>& Segments) {
   settings_.BaseFont.ApplyTo(canvas_.Font());
   x_ = 0;
   y_ = 0;
-  lh_ = std::max(LineHeightFor(base_size_), MinimumLineHeight);
+  lh_ = std::max(LineHeightFor(base_size_), MinimumLineHeight());
   max_size_ = base_size_;
   block_ = false;
   StartLine();
@@ -84,10 +114,24 @@ float TRichTextFlow::Run(const std::vector<THTMLTextSegment>& Segments) {
   return std::max(y_, float_bottom_);
 }
 
-float TRichTextFlow::LineHeightFor(float FontSize) const { return RichTextLineHeight(FontSize, settings_.LineSpacing); }
+float TRichTextFlow::LineHeightFor(float FontSize) {
+  if (settings_.LineHeights == TFlowLineHeights::Label) return RichTextLineHeight(FontSize, settings_.LineSpacing);
+  if (const auto known = text_height_cache_.find(FontSize); known != text_height_cache_.end()) return known->second;
+  TFont& font = canvas_.Font();
+  const float size = font.Size();
+  font.SetSize(FontSize);
+  const float height = canvas_.TextHeight(LineHeightSample);
+  font.SetSize(size);
+  text_height_cache_.emplace(FontSize, height);
+  return height;
+}
 
-float TRichTextFlow::CurrentLineHeight() const {
-  return std::max({LineHeightFor(max_size_), MinimumLineHeight, line_image_height_});
+float TRichTextFlow::MinimumLineHeight() const {
+  return settings_.LineHeights == TFlowLineHeights::Label ? LabelMinimumLineHeight : 0;
+}
+
+float TRichTextFlow::CurrentLineHeight() {
+  return std::max({LineHeightFor(max_size_), MinimumLineHeight(), line_image_height_});
 }
 
 float TRichTextFlow::BaseLineHeight() const { return std::max(lh_, line_image_height_); }
@@ -112,12 +156,37 @@ void TRichTextFlow::LineBreak(const THTMLTextSegment& Segment) {
 }
 
 void TRichTextFlow::PlaceTable(const THTMLTextSegment& Segment) {
-  const TTableGeometry geometry = MeasureTable(Segment.Style.TableData, settings_.Width, canvas_.Font());
+  const TTableData& table = Segment.Style.TableData;
+  const TTableGeometry geometry =
+      MeasureTable(table, settings_.Width, canvas_.Font().Size(), [&](const TTableCell& Cell, float ContentWidth) {
+        return RunCell(Cell, table, ContentWidth, nullptr);
+      });
   if (x_ > line_left_) Flush(BaseLineHeight());
-  if (sink_ != nullptr) sink_->Table({y_, geometry, &Segment.Style, TFontSpec::Of(canvas_.Font())});
+  if (sink_ != nullptr) {
+    sink_->Table({y_, geometry, &Segment.Style});
+    ForEachCell(table, geometry, y_, [&](const TTableCell& Cell, const TRectF& Rect) {
+      const TRectF content = CellContentRect(Rect, table);
+      TOffsetSink cellSink(*sink_, {content.Left, content.Top});
+      RunCell(Cell, table, content.Width(), &cellSink);
+    });
+  }
   y_ += geometry.Height;
   StartLine();
   block_ = true;
+}
+
+float TRichTextFlow::RunCell(const TTableCell& Cell, const TTableData& Table, float ContentWidth, IFlowSink* Sink) {
+  // The cell's flow measures on this canvas; the font it leaves is set back for the rest.
+  const TFontSpec font = TFontSpec::Of(canvas_.Font());
+  TFlowSettings settings = settings_;
+  settings.Width = ContentWidth;
+  settings.BaseFont = font;
+  settings.LineHeights = TFlowLineHeights::Text;
+  // The segments are kept until the lines drawn from them are handed over.
+  const std::vector<THTMLTextSegment> segments = CellSegments(Cell, Table, settings_.TextColor);
+  const float height = TRichTextFlow(canvas_, std::move(settings), Sink).Run(segments);
+  font.ApplyTo(canvas_.Font());
+  return height;
 }
 
 void TRichTextFlow::PlaceImage(const THTMLTextSegment& Segment) {

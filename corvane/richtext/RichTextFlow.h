@@ -7,7 +7,8 @@
 // Lines are filled word by word (the text split at blanks, each blank kept with the word
 // before it) and break when a word would pass the width; a line is as high as the label's
 // line height for the largest font on it. Images advance along the line (centred ones take
-// a line of their own), tables stand on their own lines.
+// a line of their own), tables stand on their own lines, and each table cell's runs are a
+// flow of their own at the cell's width.
 //
 // Images take room as they are drawn: an inline image makes its line tall enough for it,
 // an image floated left or right stays at its edge from the top of a line and the lines
@@ -66,7 +67,6 @@ struct TFlowTable {
   float Top = 0;
   TTableGeometry Geometry;
   const THTMLTextStyle* Style = nullptr;
-  TFontSpec Font; // the cell font
 };
 
 // What a run of the flow hands over for drawing.
@@ -77,13 +77,22 @@ public:
   virtual void Line(const TFlowLine& Line) = 0;
   // A centred or floated image.
   virtual void BlockImage(const TFlowImage& Image) = 0;
+  // A table's cell backgrounds and borders; the lines of its cells follow through Line.
   virtual void Table(const TFlowTable& Table) = 0;
+};
+
+// How high a line is.
+enum class TFlowLineHeights : std::uint8_t {
+  Label, // the label's line height for the largest font on it, at least 18
+  Text,  // the text's own height in the largest font on it, as a text layout sets lines (table cells)
 };
 
 struct TFlowSettings {
   float Width = 100;           // the width lines fill
   TFontSpec BaseFont;          // the label's font
   float LineSpacing = 1;       // the label's line-height factor
+  TFlowLineHeights LineHeights = TFlowLineHeights::Label;
+  TAlphaColor TextColor = 0;   // the label's colour, which a table cell's colour replaces
   // The size an image is placed at: its requested size, or its bitmap's where unset.
   std::function<TSizeF(const THTMLTextStyleBase& Image)> ImageSize;
 };
@@ -113,17 +122,20 @@ public:
 private:
   void LineBreak(const THTMLTextSegment& Segment);
   void PlaceTable(const THTMLTextSegment& Segment);
+  // Runs a cell's own flow ContentWidth wide on the same canvas; lines go to Sink, if any.
+  float RunCell(const TTableCell& Cell, const TTableData& Table, float ContentWidth, IFlowSink* Sink);
   void PlaceImage(const THTMLTextSegment& Segment);
   void PlaceCentredImage(const THTMLTextSegment& Segment);
   void PlaceFloat(const THTMLTextSegment& Segment);
   void PlaceText(const THTMLTextSegment& Segment);
   void PlaceWord(std::string Piece, const THTMLTextSegment& Segment, bool IsBulletMark);
   [[nodiscard]] float WordWidth(const std::string& Piece);
-  [[nodiscard]] float LineHeightFor(float FontSize) const;
+  [[nodiscard]] float LineHeightFor(float FontSize);
+  [[nodiscard]] float MinimumLineHeight() const;
   // The left and right edges of a line at the current Y, beside the floats there.
   [[nodiscard]] float LineLeft() const;
   [[nodiscard]] float LineRight() const;
-  [[nodiscard]] float CurrentLineHeight() const;
+  [[nodiscard]] float CurrentLineHeight();
   // The base line height, or more when an image on the line needs it.
   [[nodiscard]] float BaseLineHeight() const;
   [[nodiscard]] TSizeF ImageSize(const THTMLTextStyleBase& Style) const;
@@ -149,6 +161,8 @@ private:
   float float_bottom_ = 0;
   // Widths of words already measured in this run, by size, style and text.
   std::map<std::tuple<float, std::uint32_t, std::string>, float> width_cache_;
+  // Text heights by font size, for lines as high as their text.
+  std::map<float, float> text_height_cache_;
 };
 
 } // namespace corvane

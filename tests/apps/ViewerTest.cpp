@@ -1,5 +1,6 @@
 // The viewer in a real window under a virtual X server: it opens, follows a scripted resize
-// with a new layout, and quits cleanly on a close request.
+// with a new layout, shows and reports links under the pointer, and quits cleanly on a close
+// request.
 
 #include "ProgramRunner.h"
 
@@ -7,6 +8,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace corvane::test {
 
@@ -36,6 +39,22 @@ TEST(ViewCommand, FollowsAResizeAndQuitsOnClose) {
   EXPECT_NE(firstNames[0].find("[xs span 12 "), std::string::npos) << firstNames[0];
   EXPECT_NE(firstNames[1].find("[md span 6 "), std::string::npos) << firstNames[1];
   EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+TEST(ViewCommand, ShowsTheLinkUnderThePointerAndReportsItsClick) {
+  if (!HasXvfb()) GTEST_SKIP() << "Xvfb (xvfb-run) is not installed: the viewer test needs a virtual display";
+  setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+  // The link's words start at the label's top left corner; (250, 50) is past them.
+  const TProgramResult result = RunCorvaneUnderXvfb(
+      {"view", Fixture("link.fmx"), "--script", "move 20 8; title; click 20 8; move 250 50; title; close"});
+  ASSERT_EQ(result.Status, 0) << result.Err;
+  std::vector<std::string> reports;
+  for (const std::string& line : Lines(result.Out)) {
+    if (line.rfind("title: ", 0) == 0 || line.rfind("corvane: link", 0) == 0) reports.push_back(line);
+  }
+  const std::string title = "title: corvane view - " + Fixture("link.fmx") + " - 320x120";
+  EXPECT_EQ(reports, (std::vector<std::string>{title + " - docs/start", "corvane: link clicked: docs/start", title}))
+      << result.Out;
 }
 
 } // namespace

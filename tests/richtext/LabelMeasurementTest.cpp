@@ -91,21 +91,22 @@ TEST_F(LabelMeasurement, ContentHeights) {
   }
 }
 
+// A cell content of one line at size 12.
+float OneLineAt12(const TTableCell& /*Cell*/, float /*ContentWidth*/) { return 14.4F; }
+
 TEST_F(LabelMeasurement, ATableOfTwoRowsOfOneCell) {
   const float height = Measure("<table><tr><td>a</td></tr><tr><td>b</td></tr></table>");
   // Each row: the cell text (one line, 1.2 x 12) plus one padding of 4, above 1.5 x 12.
   EXPECT_FLOAT_EQ(height, 2 * (14.4F + 4) + 3 * 2);
-  TFont font;
   const TTableGeometry geometry =
-      MeasureTable(label_.Segments().front().Style.TableData, label_.Width(), font);
+      MeasureTable(label_.Segments().front().Style.TableData, label_.Width(), 12, OneLineAt12);
   ASSERT_EQ(geometry.ColumnWidths.size(), 1u);
   EXPECT_FLOAT_EQ(geometry.ColumnWidths[0], 300 - 4 - 4) << "the width less 4, less a spacing on each side";
 }
 
 TEST_F(LabelMeasurement, TableColumnsShareWhatRequestedWidthsLeave) {
   label_.SetMarkupText("<table><tr><td width=100>a</td><td>b</td><td>c</td></tr><tr><td>d</td></tr></table>");
-  TFont font;
-  const TTableGeometry geometry = MeasureTable(label_.Segments().front().Style.TableData, 300, font);
+  const TTableGeometry geometry = MeasureTable(label_.Segments().front().Style.TableData, 300, 12, OneLineAt12);
   ASSERT_EQ(geometry.ColumnWidths.size(), 3u);
   EXPECT_FLOAT_EQ(geometry.ColumnWidths[0], 100);
   EXPECT_FLOAT_EQ(geometry.ColumnWidths[1], (296 - 100 - 8) / 2.0F);
@@ -118,6 +119,15 @@ TEST_F(LabelMeasurement, WrappedCellTextMakesItsRowTaller) {
   // Column 292 wide, text 292 - 8 = 284 wide: 48 characters per line at 6 each.
   label_.SetMarkupText("<table><tr><td>" + std::string(40, 'x') + " " + std::string(40, 'y') + "</td></tr></table>");
   EXPECT_FLOAT_EQ(label_.MeasureContentHeight(), 2 * 14.4F + 4 + 2 + 2);
+}
+
+TEST_F(LabelMeasurement, ACellLineIsAsHighAsItsLargestRun) {
+  // A line of text is 1.2 x its size high: 1.2 x 24 for the larger run, plus one padding.
+  EXPECT_FLOAT_EQ(Measure("<table><tr><td>a <font size=24>big</font></td><td>b</td></tr></table>"),
+                  28.8F + 4 + 2 + 2);
+  // A line break starts a new line in a cell, plain or styled.
+  EXPECT_FLOAT_EQ(Measure("<table><tr><td>a<br>b</td></tr></table>"), 2 * 14.4F + 4 + 2 + 2);
+  EXPECT_FLOAT_EQ(Measure("<table><tr><td><b>a</b><br><i>b</i></td></tr></table>"), 2 * 14.4F + 4 + 2 + 2);
 }
 
 TEST_F(LabelMeasurement, MarkupLeavesRoomBelowThatGrowsWithTheText) {

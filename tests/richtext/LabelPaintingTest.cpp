@@ -134,7 +134,9 @@ TEST_F(LabelPainting, DrawingAnImageLeavesTheFontOfTheTextAfterIt) {
                            " " + std::string(40, 'c'));
   ASSERT_EQ(texts.size(), 4u);
   for (const TCanvasOperation& text : texts) {
-    if (text.Text != "m") EXPECT_EQ(text.FontSize, 12) << text.Text;
+    if (text.Text != "m") {
+      EXPECT_EQ(text.FontSize, 12) << text.Text;
+    }
   }
   EXPECT_FLOAT_EQ(label_.PaintedBottom(), label_.MeasureContentHeight());
 }
@@ -167,8 +169,8 @@ TEST_F(LabelPainting, TablesDrawCellsWithBordersAndHeaderColours) {
   EXPECT_TRUE(texts[0].FontStyle.contains(TFontStyle::fsBold));
   EXPECT_EQ(texts[0].FillColor, 0xFFFFFFFFu);
   EXPECT_EQ(texts[1].FillColor, 0xFFFF0000u);
-  EXPECT_TRUE(texts[1].WordWrap);
   EXPECT_FLOAT_EQ(texts[0].Rect.Left, 2 + 4) << "a spacing, then a padding";
+  EXPECT_FLOAT_EQ(texts[0].Rect.Top, 2 + 2) << "a spacing, then half a padding";
   const auto fills = canvas_.OfKind(TCanvasOp::FillRect);
   ASSERT_EQ(fills.size(), 1u);
   EXPECT_EQ(fills[0].FillColor, 0xFFC0C0C0u);
@@ -176,6 +178,40 @@ TEST_F(LabelPainting, TablesDrawCellsWithBordersAndHeaderColours) {
   ASSERT_EQ(borders.size(), 2u);
   EXPECT_EQ(borders[0].StrokeColor, 0xFF000080u);
   EXPECT_FLOAT_EQ(borders[1].Rect.Left, 2 + 145 + 2) << "two columns share 300 - 4 - 3 spacings";
+}
+
+TEST_F(LabelPainting, TableCellsPaintTheirStyledRunsWrappedAtTheCellWidth) {
+  std::vector<std::string> clicked;
+  label_.SetOnLinkClick([&clicked](TObject*, const std::string& Href) { clicked.push_back(Href); });
+  // One column of 292, text 284 wide: 47 characters of 6 fit on a line.
+  const auto texts = Paint("<table headercolor=white><tr><th>head <i>it</i></th></tr><tr><td color=red>" +
+                           std::string(45, 'x') + " <b>bold</b> <u>under</u> <s>out</s> <font size=24 color=green>big"
+                           "</font> <a href=doc>link</a></td></tr></table>");
+  ASSERT_EQ(Texts(texts), (std::vector<std::string>{"head ", "it", std::string(45, 'x') + " ", "bold", " ", "under",
+                                                    " ", "out", " ", "big", " ", "link"}));
+  EXPECT_TRUE(texts[1].FontStyle.contains(TFontStyle::fsBold)) << "a header run is bold";
+  EXPECT_TRUE(texts[1].FontStyle.contains(TFontStyle::fsItalic));
+  EXPECT_EQ(texts[1].FillColor, 0xFFFFFFFFu) << "in the header colour";
+  EXPECT_EQ(texts[2].FillColor, 0xFFFF0000u) << "a run in the label's colour takes the cell's";
+  EXPECT_TRUE(texts[3].FontStyle.contains(TFontStyle::fsBold));
+  EXPECT_TRUE(texts[5].FontStyle.contains(TFontStyle::fsUnderline));
+  EXPECT_TRUE(texts[7].FontStyle.contains(TFontStyle::fsStrikeOut));
+  EXPECT_EQ(texts[9].FillColor, 0xFF008000u) << "a run with a colour of its own keeps it";
+  EXPECT_EQ(texts[9].FontSize, 24);
+  EXPECT_EQ(texts[11].FillColor, 0xFF0D6EFDu) << "a link in the link colour";
+  EXPECT_FLOAT_EQ(texts[3].Rect.Left, 2 + 4) << "the bold word wraps to the cell's left edge";
+  EXPECT_GT(texts[3].Rect.Top, texts[2].Rect.Top);
+  for (const TCanvasOperation& text : texts) {
+    EXPECT_LE(text.Rect.Right, 2 + 292 - 4 + 0.01F) << text.Text << " stays inside its cell";
+  }
+  EXPECT_FLOAT_EQ(label_.PaintedBottom(), label_.MeasureContentHeight());
+
+  const TRectF link = texts[11].Rect;
+  label_.MouseMove({}, link.Left + 2, link.Top + 2);
+  EXPECT_EQ(label_.Cursor(), TCursor::crHandPoint);
+  EXPECT_EQ(label_.Hint(), "doc");
+  label_.MouseUp(TMouseButton::mbLeft, {}, link.Left + 2, link.Top + 2);
+  EXPECT_EQ(clicked, std::vector<std::string>{"doc"}) << "a link in a cell is clicked like any other";
 }
 
 // What is painted must end where measuring said: a fitted label shows all of its content.
@@ -189,6 +225,9 @@ TEST_F(LabelPainting, PaintedBottomIsTheMeasuredHeight) {
                          "around it for a while.<img src=b width=40 height=40 align=right> More text."},
       {"table", "Before<table border=1><tr><th>Name</th><th>Value</th></tr><tr><td>alpha</td><td>a longer "
                 "value that wraps in its cell</td></tr></table>After"},
+      {"styled table", "<table border=1><tr><th>Name <i>it</i></th><th>Value</th></tr><tr><td><b>alpha</b></td>"
+                       "<td>a <font size=20>larger</font> value that <u>wraps</u> in <a href=x>its cell</a></td>"
+                       "</tr></table>After"},
   };
   for (const auto& [name, markup] : cases) {
     Paint(markup);

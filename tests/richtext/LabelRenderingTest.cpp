@@ -53,6 +53,9 @@ TEST_F(LabelRendering, PaintedBottomIsTheMeasuredHeightWithinAPixel) {
                          "here.<br clear=both>Below both."},
       {"table", "Before<table border=1><tr><th>Name</th><th>Value</th></tr><tr><td>alpha</td><td>a longer "
                 "value that wraps in its cell over more than one line</td></tr></table>After"},
+      {"styled table", "<table border=1 headercolor=navy><tr><th>Name <i>slanted</i></th><th>Value</th></tr><tr>"
+                       "<td><b>alpha</b> <s>gone</s></td><td>a <font size=20>larger</font> value that <u>wraps</u> "
+                       "in <a href=x>its cell</a> over more than one line</td></tr></table>After"},
   };
   for (const auto& [name, markup] : cases) {
     TCorvaneAdvancedHTMLLabel label(nullptr);

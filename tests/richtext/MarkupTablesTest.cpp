@@ -66,6 +66,14 @@ TEST(MarkupTables, CellRunsKeepTheirStylesAndLineBreaks) {
   EXPECT_EQ(CellText(cell), "plain bold\r\nnext\r\nlast");
 }
 
+TEST(MarkupTables, BlanksBetweenACellsRunsSeparateThem) {
+  THTMLMarkupParser parser(nullptr);
+  const TTableData& table =
+      OnlyTable(parser.Parse("<table> <tr> <td> <b>a</b> <i>b</i></td> </tr> </table>"));
+  const TTableCell& cell = table.Rows.at(0).Cells.at(0);
+  EXPECT_EQ(CellText(cell), "a b") << "the blank before the first run is source layout, the one after it is not";
+}
+
 TEST(MarkupTables, RowsAndCellsOutsideTheirParentsAreIgnored) {
   THTMLMarkupParser parser(nullptr);
   const std::vector<THTMLTextSegment>& segments = parser.Parse("<tr><td>x</td></tr>");

@@ -8,7 +8,8 @@
   AREA(StandardControls) \
   AREA(Theme) \
   AREA(Layout) \
-  AREA(FamilyControls)
+  AREA(FamilyControls) \
+  AREA(Controls)
 
 namespace corvane {
 

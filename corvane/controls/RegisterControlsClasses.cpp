@@ -1,0 +1,10 @@
+// The library's own controls that a form file may create.
+
+#include <corvane/controls/Badge.h>
+#include <corvane/platform/ClassRegistry.h>
+
+namespace corvane {
+
+void RegisterControlsClasses(TClassRegistry& Registry) { Registry.RegisterClasses<TCorvaneBadge>(); }
+
+} // namespace corvane

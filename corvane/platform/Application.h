@@ -6,6 +6,7 @@
 
 #include <corvane/platform/Clock.h>
 #include <corvane/platform/Dialogs.h>
+#include <corvane/platform/EventHandlers.h>
 #include <corvane/platform/Messaging.h>
 
 #include <limits>
@@ -61,6 +62,9 @@ public:
   [[nodiscard]] TBitmapBackend& BitmapBackend() const { return *bitmap_backend_; }
   std::unique_ptr<TBitmapBackend> SetBitmapBackend(std::unique_ptr<TBitmapBackend> Backend);
 
+  // The handlers that form files may name in their event properties.
+  [[nodiscard]] TEventHandlerRegistry& EventHandlers() { return event_handlers_; }
+
   [[nodiscard]] TForm* ActiveForm() const { return active_form_; }
   void SetActiveForm(TForm* Form) { active_form_ = Form; }
   [[nodiscard]] TForm* MainForm() const { return main_form_; }
@@ -77,6 +81,7 @@ private:
   std::unique_ptr<TTextLayoutFactory> text_layouts_;
   std::unique_ptr<TBitmapBackend> bitmap_backend_;
   TMessageManager messages_;
+  TEventHandlerRegistry event_handlers_;
   std::vector<TTimer*> timers_;
   std::vector<TFloatAnimation*> animations_;
   TMilliseconds next_frame_ = 0;

@@ -24,7 +24,7 @@ namespace corvane::host {
 namespace {
 
 std::string ClassesOf(const TControl& Control) {
-  const TCorvaneCSS* record = FindControlCSS(&Control);
+  const TCorvaneCSS* record = FindExistingControlCSS(&Control);
   return record == nullptr ? std::string() : record->GetEffectiveCSS();
 }
 
@@ -144,7 +144,7 @@ bool AsksForNewRow(const TCorvaneLayout& Container, const TControl& Child, const
     Why = "its classes contain \"w-100\" or \"d-block\", which start a row of their own";
     return true;
   }
-  const TCorvaneCSS* record = FindControlCSS(&Child);
+  const TCorvaneCSS* record = FindExistingControlCSS(&Child);
   if (record != nullptr && Container.IsAtOrBelowBreakpoint(record->BeginNewRow())) {
     Why = fmt::format("its BeginNewRow ({}) holds at {}",
                       TEnumNames<TCorvaneBreakpoint>::Values[static_cast<int>(record->BeginNewRow())],
@@ -256,7 +256,7 @@ void ExplainHeight(std::vector<std::string>& Out, TCorvaneLayout& Container, TCo
   Out.push_back(fmt::format("  natural height {} from {}", Px(natural), NaturalHeightSource(Container, Control)));
   if (const std::string heightClasses = HeightClassesOf(Classes); !heightClasses.empty())
     Out.push_back(fmt::format("  height classes {} size it (they are applied before the row is finished)", heightClasses));
-  const TCorvaneCSS* record = FindControlCSS(&Control);
+  const TCorvaneCSS* record = FindExistingControlCSS(&Control);
   const bool stretches = record == nullptr || record->VerticalAlign() == TCorvaneVerticalAlign::vaStretch;
   if (std::fabs(Control.Height() - natural) >= 0.5F && Container.EqualRowHeights() && stretches &&
       Control.Height() > natural)
@@ -301,7 +301,7 @@ std::vector<std::string> ExplainControl(TControl& Control) {
   const TRectF r = Control.BoundsRect();
   out.push_back(fmt::format("{} ({}) at x={} y={} w={} h={}", Control.Name(), std::string(Control.ClassName()),
                             RoundForDump(r.Left), RoundForDump(r.Top), RoundForDump(r.Width()), RoundForDump(r.Height())));
-  out.push_back(FindControlCSS(&Control) == nullptr ? "classes: (no style-class record)"
+  out.push_back(FindExistingControlCSS(&Control) == nullptr ? "classes: (no style-class record)"
                                                     : fmt::format("classes: \"{}\"", classes));
   TCorvaneLayout* container = ContainerOf(Control);
   if (container == nullptr) {

@@ -38,6 +38,7 @@ const TClassInfo& TCorvaneBadge::StaticClassInfo() {
           .Property("PulsateCount", &C::PulsateCount, &C::SetPulsateCount, 0)
           .Property("LayoutIndex", static_cast<int (C::*)() const>(&C::LayoutIndex), &C::SetLayoutIndex, -1)
           .Property("IsLayoutIndicator", &C::IsLayoutIndicator, &C::SetIsLayoutIndicator, false)
+          .Event("OnTextChange", &C::OnTextChange, &C::SetOnTextChange)
           .Build();
   return info;
 }

@@ -234,25 +234,31 @@ constexpr std::array<std::string_view, 4> AlignClasses{"align-top", "align-middl
 
 } // namespace
 
+// The edits are made on the class list and written once: one change notification instead of
+// one per class, which a layout would answer with a pass each. The result is the same as
+// removing and adding the classes one by one.
 void TCorvaneAdvancedButton::SyncStyleClasses() {
-  for (std::string_view c : ButtonClasses) corvane::RemoveCSSClass(this, std::string(c));
-  corvane::AddCSSClass(this, "btn");
+  TClassList classes = SplitClasses(FCorvaneCSS->CSSClasses());
+  for (std::string_view c : ButtonClasses) RemoveClass(classes, std::string(c));
+  AddClass(classes, "btn");
   if (const std::string_view style = StyleClasses[static_cast<std::size_t>(FButtonStyle)]; !style.empty())
-    corvane::AddCSSClass(this, std::string(style));
+    AddClass(classes, std::string(style));
   if (const std::string_view size = MetricsOf(FButtonSize).SizeClass; !size.empty())
-    corvane::AddCSSClass(this, std::string(size));
-  // Without an alignment class the button's own height must not be stretched.
-  const std::string& classes = FCorvaneCSS->CSSClasses();
+    AddClass(classes, std::string(size));
+  // Without an alignment class (written exactly so) the button's own height must not be
+  // stretched; alignment classes in other letter case go too.
+  const std::string joined = JoinClasses(classes);
   const bool aligned = std::any_of(AlignClasses.begin(), AlignClasses.end(), [&](std::string_view a) {
-    return classes.find(a) != std::string::npos;
+    return joined.find(a) != std::string::npos;
   });
   if (!aligned) {
-    for (std::string_view a : AlignClasses) corvane::RemoveCSSClass(this, std::string(a));
+    for (std::string_view a : AlignClasses) RemoveClass(classes, std::string(a));
     if (FMaintainIntrinsicHeight) {
-      corvane::RemoveCSSClass(this, "flex-fill");
-      corvane::RemoveCSSClass(this, "h-100");
+      RemoveClass(classes, "flex-fill");
+      RemoveClass(classes, "h-100");
     }
   }
+  FCorvaneCSS->ParseCSSString(JoinClasses(classes));
   Repaint();
 }
 

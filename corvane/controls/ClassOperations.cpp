@@ -10,7 +10,6 @@
 #include <exception>
 #include <initializer_list>
 #include <memory>
-#include <vector>
 
 namespace corvane {
 
@@ -30,11 +29,9 @@ TCorvaneCSS* FindControlCSS(TControl* Control) {
   return result;
 }
 
-namespace {
-
-std::vector<std::string> Classes(const TCorvaneCSS& Record) {
-  std::vector<std::string> classes;
-  const std::string trimmed = Record.GetEffectiveCSS();
+TClassList SplitClasses(const std::string& Classes) {
+  TClassList classes;
+  const std::string trimmed = Trim(Classes);
   std::size_t start = 0;
   while (start < trimmed.size()) {
     std::size_t end = trimmed.find(' ', start);
@@ -45,9 +42,30 @@ std::vector<std::string> Classes(const TCorvaneCSS& Record) {
   return classes;
 }
 
-bool Contains(const std::vector<std::string>& Classes, const std::string& ClassName) {
+std::string JoinClasses(const TClassList& Classes) {
+  std::string joined;
+  for (const std::string& c : Classes) {
+    if (!joined.empty()) joined += ' ';
+    joined += c;
+  }
+  return joined;
+}
+
+bool ContainsClass(const TClassList& Classes, const std::string& ClassName) {
   return std::any_of(Classes.begin(), Classes.end(), [&](const std::string& c) { return SameTextAscii(c, ClassName); });
 }
+
+void RemoveClass(TClassList& Classes, const std::string& ClassName) {
+  std::erase_if(Classes, [&](const std::string& c) { return SameTextAscii(c, ClassName); });
+}
+
+void AddClass(TClassList& Classes, const std::string& ClassName) {
+  if (!ContainsClass(Classes, ClassName)) Classes.push_back(ClassName);
+}
+
+namespace {
+
+TClassList Classes(const TCorvaneCSS& Record) { return SplitClasses(Record.CSSClasses()); }
 
 void SetColumns(TControl* Control, std::initializer_list<int> Sizes) {
   TCorvaneCSS* record = FindControlCSS(Control);
@@ -76,12 +94,12 @@ std::string GetComputedCSS(TControl* Control) {
 
 bool HasCSSClass(TControl* Control, const std::string& ClassName) {
   const TCorvaneCSS* record = FindControlCSS(Control);
-  return record != nullptr && Contains(Classes(*record), ClassName);
+  return record != nullptr && ContainsClass(Classes(*record), ClassName);
 }
 
 void AddCSSClass(TControl* Control, const std::string& ClassName) {
   TCorvaneCSS* record = FindControlCSS(Control);
-  if (record == nullptr || Contains(Classes(*record), ClassName)) return;
+  if (record == nullptr || ContainsClass(Classes(*record), ClassName)) return;
   const std::string trimmed = record->GetEffectiveCSS();
   record->ParseCSSString(trimmed.empty() ? ClassName : trimmed + " " + ClassName);
 }
@@ -89,13 +107,9 @@ void AddCSSClass(TControl* Control, const std::string& ClassName) {
 void RemoveCSSClass(TControl* Control, const std::string& ClassName) {
   TCorvaneCSS* record = FindControlCSS(Control);
   if (record == nullptr) return;
-  std::string kept;
-  for (const std::string& c : Classes(*record)) {
-    if (SameTextAscii(c, ClassName)) continue;
-    if (!kept.empty()) kept += ' ';
-    kept += c;
-  }
-  record->ParseCSSString(kept);
+  TClassList classes = Classes(*record);
+  RemoveClass(classes, ClassName);
+  record->ParseCSSString(JoinClasses(classes));
 }
 
 void ToggleCSSClass(TControl* Control, const std::string& ClassName) {

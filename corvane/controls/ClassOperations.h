@@ -16,11 +16,22 @@
 #include <corvane/types/CSSEnums.h>
 
 #include <string>
+#include <vector>
 
 namespace corvane {
 
 class TControl;
 class TCorvaneCSS;
+
+// The class list the operations work on, for callers that make several edits and write the
+// result once: the trimmed string split at blanks, matched ignoring ASCII letter case.
+using TClassList = std::vector<std::string>;
+TClassList SplitClasses(const std::string& Classes);
+std::string JoinClasses(const TClassList& Classes);
+bool ContainsClass(const TClassList& Classes, const std::string& ClassName);
+void RemoveClass(TClassList& Classes, const std::string& ClassName);
+// Appends the class unless it is there already.
+void AddClass(TClassList& Classes, const std::string& ClassName);
 
 // The control's record, made on first use for a control without one; nullptr for nullptr
 // or a control being destroyed.

@@ -2,7 +2,9 @@
 
 // The whole public API of Corvane.
 
+#include <corvane/controls/AdvancedButton.h>
 #include <corvane/controls/Badge.h>
+#include <corvane/controls/ClassOperations.h>
 #include <corvane/controls/FamilyControls.h>
 #include <corvane/layout/BreakpointNames.h>
 #include <corvane/layout/ClassStringHelpers.h>
@@ -17,6 +19,7 @@
 #include <corvane/platform/FormReader.h>
 #include <corvane/platform/FormWriter.h>
 #include <corvane/platform/FormatSettings.h>
+#include <corvane/platform/MeasuringCanvas.h>
 #include <corvane/platform/Properties.h>
 #include <corvane/platform/RegexPattern.h>
 #include <corvane/render/RenderBackend.h>

@@ -24,7 +24,7 @@ namespace corvane::host {
 namespace {
 
 std::string ClassesOf(const TControl& Control) {
-  const TCorvaneCSS* record = FindControlCSS(&Control);
+  const TCorvaneCSS* record = FindExistingControlCSS(&Control);
   return record == nullptr ? std::string() : record->GetEffectiveCSS();
 }
 
@@ -140,7 +140,7 @@ std::string RowBreakReason(const TCorvaneLayout& Container, const TControl& Cont
     case TRowBreak::OwnRowClass:
       return fmt::format("{}: its classes contain \"w-100\" or \"d-block\", which start a row of their own", who);
     case TRowBreak::BeginNewRow: {
-      const TCorvaneCSS* record = opener != nullptr ? FindControlCSS(opener) : nullptr;
+      const TCorvaneCSS* record = opener != nullptr ? FindExistingControlCSS(opener) : nullptr;
       const TCorvaneBreakpoint breakpoint = record != nullptr ? record->BeginNewRow() : TCorvaneBreakpoint::bpAlways;
       return fmt::format("{}: its BeginNewRow ({}) holds at {}", who,
                          TEnumNames<TCorvaneBreakpoint>::Values[static_cast<int>(breakpoint)],
@@ -197,7 +197,7 @@ void ExplainHeight(std::vector<std::string>& Out, TCorvaneLayout& Container, TCo
   Out.push_back(fmt::format("  natural height {} from {}", Px(natural), NaturalHeightSource(Container, Control)));
   if (const std::string heightClasses = HeightClassesOf(Classes); !heightClasses.empty())
     Out.push_back(fmt::format("  height classes {} size it (they are applied before the row is finished)", heightClasses));
-  const TCorvaneCSS* record = FindControlCSS(&Control);
+  const TCorvaneCSS* record = FindExistingControlCSS(&Control);
   const bool stretches = record == nullptr || record->VerticalAlign() == TCorvaneVerticalAlign::vaStretch;
   if (std::fabs(Control.Height() - natural) >= 0.5F && Container.EqualRowHeights() && stretches &&
       Control.Height() > natural)
@@ -242,7 +242,7 @@ std::vector<std::string> ExplainControl(TControl& Control) {
   const TRectF r = Control.BoundsRect();
   out.push_back(fmt::format("{} ({}) at x={} y={} w={} h={}", Control.Name(), std::string(Control.ClassName()),
                             RoundForDump(r.Left), RoundForDump(r.Top), RoundForDump(r.Width()), RoundForDump(r.Height())));
-  out.push_back(FindControlCSS(&Control) == nullptr ? "classes: (no style-class record)"
+  out.push_back(FindExistingControlCSS(&Control) == nullptr ? "classes: (no style-class record)"
                                                     : fmt::format("classes: \"{}\"", classes));
   TCorvaneLayout* container = ContainerOf(Control);
   if (container == nullptr) {

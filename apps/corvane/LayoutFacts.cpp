@@ -32,7 +32,7 @@ TControlFacts FactsOf(const TControl& Control, int Depth) {
   facts.Control = &Control;
   facts.ClassName = std::string(Control.ClassName());
   facts.Name = Control.Name();
-  if (const TCorvaneCSS* record = FindControlCSS(&Control); record != nullptr) {
+  if (const TCorvaneCSS* record = FindExistingControlCSS(&Control); record != nullptr) {
     facts.HasRecord = true;
     facts.ClassString = record->GetEffectiveCSS();
   }

@@ -1,10 +1,13 @@
-// The badge's properties, construction, loading and painting. Sizing to the text and
-// floating over the target are in BadgeGeometry.cpp.
+// The badge's properties, construction, loading, streaming and painting. Sizing to the text
+// and floating over the target are in BadgeGeometry.cpp, the badge classes in
+// BadgeClasses.cpp, the pulse in BadgePulse.cpp.
 
 #include <corvane/controls/Badge.h>
 
+#include <corvane/layout/ControlData.h>
 #include <corvane/layout/Layout.h>
 #include <corvane/platform/Canvas.h>
+#include <corvane/types/CorvaneCSS.h>
 
 #include <exception>
 
@@ -19,6 +22,7 @@ const TClassInfo& TCorvaneBadge::StaticClassInfo() {
           .Property("Text", &C::Text, &C::SetText, std::string{})
           .Color("BadgeColor", &C::BadgeColor, &C::SetBadgeColor, 0xFF0000FF)
           .Color("TextColor", &C::TextColor, &C::SetTextColor, 0xFFFFFFFF)
+          .SubObject("CorvaneCSS", static_cast<TCorvaneCSS& (C::*)()>(&C::CorvaneCSS))
           .Property("DefaultHeight", &C::DefaultHeight, &C::SetDefaultHeight, 0.0F)
           .Property("AutoSize", &C::AutoSize, &C::SetAutoSize, true)
           .Property("AutoRadius", &C::AutoRadius, &C::SetAutoRadius, true)
@@ -30,12 +34,24 @@ const TClassInfo& TCorvaneBadge::StaticClassInfo() {
           .Property("BadgePosition", &C::BadgePosition, &C::SetBadgePosition, TBadgePosition::bpTopRight)
           .Property("OffsetX", &C::OffsetX, &C::SetOffsetX, 0.0F)
           .Property("OffsetY", &C::OffsetY, &C::SetOffsetY, 0.0F)
+          .Property("PulsateEnabled", &C::PulsateEnabled, &C::SetPulsateEnabled, false)
+          .Property("PulsateCount", &C::PulsateCount, &C::SetPulsateCount, 0)
+          .Property("LayoutIndex", static_cast<int (C::*)() const>(&C::LayoutIndex), &C::SetLayoutIndex, -1)
           .Property("IsLayoutIndicator", &C::IsLayoutIndicator, &C::SetIsLayoutIndicator, false)
+          .Event("OnTextChange", &C::OnTextChange, &C::SetOnTextChange)
           .Build();
   return info;
 }
 
 TCorvaneBadge::TCorvaneBadge(TComponent* AOwner) : TRectangle(AOwner) {
+  CreatePulseAnimation();
+  try {
+    FCorvaneCSS = std::make_unique<TCorvaneCSS>(this);
+    // Hooked here as well as in Loaded, so that a badge made in code follows its classes too.
+    FCorvaneCSS->SetOnChange(TNotifyEvent(this, &TCorvaneBadge::CSSChanged));
+  } catch (const std::exception&) {
+    // The badge works without classes.
+  }
   SetWidth(50);
   SetHeight(FDefaultHeight);
   Fill().SetColor(FBadgeColor);
@@ -45,7 +61,34 @@ TCorvaneBadge::TCorvaneBadge(TComponent* AOwner) : TRectangle(AOwner) {
 
 // A dying badge is not moved back to its original parent: that parent would only lay out a
 // child that is about to go.
-TCorvaneBadge::~TCorvaneBadge() { BeforeDestruction(); }
+TCorvaneBadge::~TCorvaneBadge() {
+  BeforeDestruction();
+  DestroyPulseAnimation();
+  if (FCorvaneCSS) FCorvaneCSS->SetOnChange({});
+}
+
+// ---- Style-class record and layout index ----
+
+// A badge always has a record unless creating one failed; then it is made on first use.
+TCorvaneCSS& TCorvaneBadge::CorvaneCSS() {
+  if (!FCorvaneCSS) {
+    FCorvaneCSS = std::make_unique<TCorvaneCSS>(this);
+    FCorvaneCSS->SetOnChange(TNotifyEvent(this, &TCorvaneBadge::CSSChanged));
+  }
+  return *FCorvaneCSS;
+}
+
+const TCorvaneCSS& TCorvaneBadge::CorvaneCSS() const { return const_cast<TCorvaneBadge*>(this)->CorvaneCSS(); }
+
+void TCorvaneBadge::SetCorvaneCSS(const TCorvaneCSS& Value) {
+  CorvaneCSS().Assign(Value);
+  if (IsLoading()) return;
+  ApplyBadgeClasses();
+  ApplyBadgeColours();
+}
+
+int TCorvaneBadge::LayoutIndex() const { return GetControlLayoutIndex(this); }
+void TCorvaneBadge::SetLayoutIndex(int Value) { SetControlLayoutIndex(this, Value); }
 
 // ---- Properties ----
 
@@ -55,6 +98,8 @@ void TCorvaneBadge::SetText(const std::string& Value) {
   if (!IsDesigning() && Value == FText) return;
   FText = Value;
   if (FAutoSize) AutoSizeBadge();
+  // Painting measures again, with the fonts the screen really has.
+  if (FAutoSize && !IsDesigning() && !IsLoading()) FNeedsRuntimeSizeUpdate = true;
   if (IsFloatingOverTarget()) PositionOverTarget();
   if (IsDesigning()) return;
   FOnTextChange(this);
@@ -160,13 +205,24 @@ void TCorvaneBadge::Loaded() {
     SetEnabled(false);
     return;
   }
+  if (FCorvaneCSS) FCorvaneCSS->SetOnChange(TNotifyEvent(this, &TCorvaneBadge::CSSChanged));
+  ApplyBadgeClasses();
   AskParentLayoutToUpdate();
   ApplyBadgeColours();
-  if (FAutoSize) AutoSizeBadge();
+  if (FAutoSize) {
+    AutoSizeBadge();
+    if (!IsDesigning()) FNeedsRuntimeSizeUpdate = true;
+  }
   if (IsFloatingOverTarget()) {
     AttachToTarget();
     PositionOverTarget();
   }
+  if (FPulsateEnabled && !IsDesigning()) StartPulsate();
+}
+
+void TCorvaneBadge::GetChildren(const TGetChildProc& Proc, TComponent* Root) const {
+  if (FIsLayoutIndicator) return;
+  TRectangle::GetChildren(Proc, Root);
 }
 
 void TCorvaneBadge::Resize() {
@@ -194,7 +250,13 @@ void TCorvaneBadge::Notification(TComponent* AComponent, TOperation Operation) {
 
 void TCorvaneBadge::Paint(TCanvas& Canvas) {
   TRectangle::Paint(Canvas);
-  if (IsLoading() || IsDestroying() || FText.empty()) return;
+  if (IsLoading() || IsDestroying()) return;
+  if (FNeedsRuntimeSizeUpdate && FAutoSize) {
+    FNeedsRuntimeSizeUpdate = false;
+    AutoSizeBadge();
+    if (IsFloatingOverTarget()) PositionOverTarget();
+  }
+  if (FText.empty()) return;
   TCanvasStateSaver saved(Canvas);
   Canvas.Fill().SetKind(TBrushKind::Solid);
   Canvas.Fill().SetColor(FTextColor);

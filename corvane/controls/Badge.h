@@ -4,12 +4,10 @@
 // that is either an ordinary child or floats over a target control, anchored on one of its
 // corners or edges.
 //
-// What is here: the properties, the rounded shape and its text, sizing to the text, and
-// floating over the target (attaching, positioning, letting go when the target dies). The
-// badge classes of a class string and the pulse are still to come.
-//
-//   Badge.cpp          properties, construction, loading, painting
+//   Badge.cpp          properties, construction, loading, streaming, painting
+//   BadgeClasses.cpp   the badge-* classes of its class string: colours and corner shape
 //   BadgeGeometry.cpp  sizing to the text, attaching to and positioning over the target
+//   BadgePulse.cpp     the pulse: the opacity fading out and back on the application clock
 
 #include <corvane/platform/AlphaColor.h>
 #include <corvane/platform/Event.h>
@@ -17,10 +15,13 @@
 #include <corvane/platform/Shapes.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace corvane {
 
+class TCorvaneCSS;
+class TFloatAnimation;
 class TFmxObject;
 
 // Anchor point of a floating badge on its target.
@@ -55,6 +56,11 @@ public:
   void SetBadgeColor(TAlphaColor Value);
   [[nodiscard]] TAlphaColor TextColor() const { return FTextColor; }
   void SetTextColor(TAlphaColor Value);
+  // The style-class record; its badge-* classes set the colours and the corner shape.
+  TCorvaneCSS& CorvaneCSS();
+  [[nodiscard]] const TCorvaneCSS& CorvaneCSS() const;
+  // Copies the given record; the badge keeps its own.
+  void SetCorvaneCSS(const TCorvaneCSS& Value);
   // The height given at creation.
   [[nodiscard]] float DefaultHeight() const { return FDefaultHeight; }
   void SetDefaultHeight(float Value) { FDefaultHeight = Value; }
@@ -84,6 +90,15 @@ public:
   void SetOffsetX(float Value);
   [[nodiscard]] float OffsetY() const { return FOffsetY; }
   void SetOffsetY(float Value);
+  // Pulsing fades the opacity out and back; PulsateCount pulses, 0 for endless.
+  [[nodiscard]] bool PulsateEnabled() const { return FPulsateEnabled; }
+  void SetPulsateEnabled(bool Value);
+  [[nodiscard]] int PulsateCount() const { return FPulsateCount; }
+  void SetPulsateCount(int Value);
+  // Pulses finished in the current run.
+  [[nodiscard]] int CurrentPulseCount() const { return FCurrentPulseCount; }
+  [[nodiscard]] int LayoutIndex() const;
+  void SetLayoutIndex(int Value);
   // A layout indicator shows a child's layout index in design mode.
   [[nodiscard]] bool IsLayoutIndicator() const { return FIsLayoutIndicator; }
   void SetIsLayoutIndicator(bool Value) { FIsLayoutIndicator = Value; }
@@ -95,8 +110,12 @@ public:
   void RefreshFloatingPosition();
   // Brings the badge to the front three times in a row and shows it.
   void ForceToFront();
+  void StartPulsate();
+  void StopPulsate();
 
   void Loaded() override;
+  // A layout indicator streams no children; the pulse is never streamed.
+  void GetChildren(const TGetChildProc& Proc, TComponent* Root) const override;
 
 protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
@@ -114,6 +133,17 @@ private:
   void ReturnToOriginalParent();
   [[nodiscard]] bool IsFloatingOverTarget() const { return FFloatingMode && FTargetControl != nullptr; }
 
+  // BadgeClasses.cpp
+  void ApplyBadgeClasses();
+  void CSSChanged(TObject* Sender);
+
+  // BadgePulse.cpp
+  void CreatePulseAnimation();
+  void ConfigurePulseAnimation();
+  void PulseFinished(TObject* Sender);
+  [[nodiscard]] bool OwnerIsDestroying() const { return Owner() != nullptr && Owner()->IsDestroying(); }
+  void DestroyPulseAnimation();
+
   // Badge.cpp
   void ApplyBadgeColours();
   void SetCornerRadii(float Radius);
@@ -122,6 +152,7 @@ private:
   std::string FText;
   TAlphaColor FBadgeColor = 0xFF0000FF;
   TAlphaColor FTextColor = 0xFFFFFFFF;
+  std::unique_ptr<TCorvaneCSS> FCorvaneCSS;
   float FDefaultHeight = 24;
   bool FAutoSize = true;
   float FPadding = 6;
@@ -137,7 +168,13 @@ private:
   TFmxObject* FOriginalParent = nullptr;
   TNotifyEvent FOnTextChange;
   bool FIsLayoutIndicator = false;
-  bool FUpdatingSize = false; // re-entrancy guard of AutoSizeBadge
+  TFloatAnimation* FPulsateAnimation = nullptr; // owned, a child of the badge
+  bool FPulsateEnabled = false;
+  int FPulsateCount = 0;
+  int FCurrentPulseCount = 0;
+  bool FPulsateStarting = false;        // re-entrancy guard of StartPulsate
+  bool FNeedsRuntimeSizeUpdate = false; // size again at the next paint
+  bool FUpdatingSize = false;           // re-entrancy guard of AutoSizeBadge
 };
 
 } // namespace corvane

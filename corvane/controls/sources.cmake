@@ -1,6 +1,17 @@
 list(APPEND area_sources
+  AdvancedButton.cpp
+  AdvancedButtonAction.cpp
+  AdvancedButtonGroups.cpp
+  AdvancedButtonInput.cpp
+  AdvancedButtonPaint.cpp
+  AdvancedButtonSizes.cpp
   Badge.cpp
+  BadgeClasses.cpp
   BadgeGeometry.cpp
+  BadgePulse.cpp
+  ButtonSettings.cpp
+  ClassOperations.cpp
   FamilyControls.cpp
   FamilyLabel.cpp
+  RegisterControlsClasses.cpp
 )

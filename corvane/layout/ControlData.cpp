@@ -50,7 +50,7 @@ bool IndexTakenByOtherChild(const TCorvaneLayout& Container, const TControl& Con
 }
 
 void ShowIndexOnIndicatorBadge(const TControl& Control, int Value) {
-  const TCorvaneCSS* record = FindControlCSS(&Control);
+  const TCorvaneCSS* record = FindExistingControlCSS(&Control);
   if (record == nullptr) return;
   auto* badge = ClassCast<TCorvaneBadge>(record->GetLayoutIndicatorBadge());
   if (badge == nullptr || !badge->Visible()) return;
@@ -111,7 +111,7 @@ void SetControlExtraStr(TControl* Control, const std::string& Value) {
   Control->EnsureData<TCorvaneControlData>().ExtraStr = Value;
 }
 
-TCorvaneCSS* FindControlCSS(const TControl* Control) {
+TCorvaneCSS* FindExistingControlCSS(const TControl* Control) {
   if (Control == nullptr) return nullptr;
   const TPropertyInfo* property = Control->ClassInfo().FindProperty("CorvaneCSS");
   if (property != nullptr && property->Kind == TPropertyKind::Object) {

@@ -74,7 +74,8 @@ void SetControlExtraStr(TControl* Control, const std::string& Value);
 
 // The record of Control without creating or hooking anything: the record it publishes as
 // its CorvaneCSS property, else the record a container keeps for it in its TCorvaneCSS data
-// slot, else nullptr.
-TCorvaneCSS* FindControlCSS(const TControl* Control);
+// slot, else nullptr. The class operations' FindControlCSS (controls/ClassOperations.h)
+// creates one where this finds none.
+TCorvaneCSS* FindExistingControlCSS(const TControl* Control);
 
 } // namespace corvane

@@ -267,7 +267,7 @@ void TCorvaneLayout::ForgetChild(TControl* Child) {
   FValidControlsCache.clear();
   if (Child->IsDestroying()) return;
   if (Child->OnResized() == TNotifyEvent(this, &TCorvaneLayout::ChildResized)) Child->SetOnResized(nullptr);
-  TCorvaneCSS* record = FindControlCSS(Child);
+  TCorvaneCSS* record = FindExistingControlCSS(Child);
   if (record != nullptr && record->OnChange() == TNotifyEvent(this, &TCorvaneLayout::HandleChildCSSChange))
     record->SetOnChange(nullptr);
 }

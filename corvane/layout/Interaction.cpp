@@ -81,7 +81,7 @@ void TCorvaneLayout::UpdateLayoutIndicators() {
   try {
     if (!IsDesigning() || IsLoading()) {
       for (TFmxObject* object : Children()) {
-        const TCorvaneCSS* record = FindControlCSS(corvane::AsControl(object));
+        const TCorvaneCSS* record = FindExistingControlCSS(corvane::AsControl(object));
         if (auto* badge = record == nullptr ? nullptr : ClassCast<TControl>(record->GetLayoutIndicatorBadge()))
           badge->SetVisible(false);
       }

@@ -297,7 +297,7 @@ public:
   // ApplyHeightClassTokens, ...) here. Until the pass files land, the library does not link
   // the functions of this section: nothing in the other sections stubs them.
   // A record kept for a child without a CorvaneCSS property lives in the child's TCorvaneCSS
-  // data slot (SetData(std::make_unique<TCorvaneCSS>(child))), where FindControlCSS
+  // data slot (SetData(std::make_unique<TCorvaneCSS>(child))), where FindExistingControlCSS
   // (ControlData.h) finds it without side effects; the container uses that to unhook records.
   // SetSequentialTabOrder (section 6) sorts every child: see the note there before calling it
   // once per row. The pass counts itself in FGridLayoutCount once past its guards.

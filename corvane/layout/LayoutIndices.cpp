@@ -228,19 +228,19 @@ bool ContainsWord(const std::vector<std::string>& Words, const std::string& Name
 
 } // namespace
 
-bool HasCSSClass(TControl* Control, const std::string& Name) {
+bool HasContainerCSSClass(TControl* Control, const std::string& Name) {
   const TCorvaneCSS* record = TCorvaneLayout::GetCorvaneCSSForControl(Control);
   return record != nullptr && ContainsWord(SplitClassTokens(record->CSSClasses()), Name);
 }
 
-void AddCSSClass(TControl* Control, const std::string& Name) {
+void AddContainerCSSClass(TControl* Control, const std::string& Name) {
   TCorvaneCSS* record = TCorvaneLayout::GetCorvaneCSSForControl(Control);
   if (record == nullptr || ContainsWord(SplitClassTokens(record->CSSClasses()), Name)) return;
   const std::string& old = record->CSSClasses();
   record->SetCSSClasses(old.empty() ? Name : old + " " + Name);
 }
 
-void RemoveCSSClass(TControl* Control, const std::string& Name) {
+void RemoveContainerCSSClass(TControl* Control, const std::string& Name) {
   TCorvaneCSS* record = TCorvaneLayout::GetCorvaneCSSForControl(Control);
   if (record == nullptr) return;
   std::string kept;
@@ -252,18 +252,18 @@ void RemoveCSSClass(TControl* Control, const std::string& Name) {
   record->SetCSSClasses(kept);
 }
 
-void ToggleCSSClass(TControl* Control, const std::string& Name) {
-  if (HasCSSClass(Control, Name)) RemoveCSSClass(Control, Name);
-  else AddCSSClass(Control, Name);
+void ToggleContainerCSSClass(TControl* Control, const std::string& Name) {
+  if (HasContainerCSSClass(Control, Name)) RemoveContainerCSSClass(Control, Name);
+  else AddContainerCSSClass(Control, Name);
 }
 
-void ReplaceCSSClass(TControl* Control, const std::string& OldClass, const std::string& NewClass) {
-  if (!HasCSSClass(Control, OldClass)) return;
-  RemoveCSSClass(Control, OldClass);
-  AddCSSClass(Control, NewClass);
+void ReplaceContainerCSSClass(TControl* Control, const std::string& OldClass, const std::string& NewClass) {
+  if (!HasContainerCSSClass(Control, OldClass)) return;
+  RemoveContainerCSSClass(Control, OldClass);
+  AddContainerCSSClass(Control, NewClass);
 }
 
-std::vector<std::string> GetCSSClasses(TControl* Control) {
+std::vector<std::string> GetContainerCSSClasses(TControl* Control) {
   const TCorvaneCSS* record = TCorvaneLayout::GetCorvaneCSSForControl(Control);
   return record == nullptr ? std::vector<std::string>() : SplitClassTokens(record->CSSClasses());
 }

@@ -138,7 +138,7 @@ void TCorvaneLayout::DetachChildHandlers() {
     auto* child = corvane::AsControl(*it);
     if (child == nullptr) continue;
     if (child->OnResized() == resized) child->SetOnResized(nullptr);
-    if (TCorvaneCSS* record = FindControlCSS(child); record != nullptr && record->OnChange() == changed)
+    if (TCorvaneCSS* record = FindExistingControlCSS(child); record != nullptr && record->OnChange() == changed)
       record->SetOnChange(nullptr);
   }
 }

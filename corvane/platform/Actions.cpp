@@ -36,6 +36,18 @@ bool TBasicAction::Update() {
   return true;
 }
 
+void TBasicAction::SetActionComponent(TComponent* Value) {
+  if (Value == action_component_) return;
+  if (action_component_ != nullptr) RemoveFreeNotification(action_component_);
+  action_component_ = Value;
+  if (action_component_ != nullptr) FreeNotification(action_component_);
+}
+
+void TBasicAction::Notification(TComponent* AComponent, TOperation Operation) {
+  TComponent::Notification(AComponent, Operation);
+  if (Operation == TOperation::opRemove && AComponent == action_component_) action_component_ = nullptr;
+}
+
 void TBasicAction::RegisterChanges(TBasicActionLink* Link) {
   if (std::find(links_.begin(), links_.end(), Link) == links_.end()) links_.push_back(Link);
 }
@@ -149,6 +161,11 @@ void TBasicActionLink::SetAction(TBasicAction* Value) {
 bool TBasicActionLink::Update() { return action_ != nullptr && action_->Update(); }
 
 bool TBasicActionLink::Execute() { return action_ != nullptr && action_->Execute(); }
+
+bool TActionLink::Execute() {
+  if (Action() != nullptr) Action()->SetActionComponent(client_);
+  return TBasicActionLink::Execute();
+}
 
 bool TActionLink::IsCaptionLinked() const { return dynamic_cast<TCustomAction*>(Action()) != nullptr; }
 bool TActionLink::IsEnabledLinked() const { return dynamic_cast<TCustomAction*>(Action()) != nullptr; }

@@ -6,14 +6,20 @@
 #include <corvane/platform/Component.h>
 #include <corvane/platform/Event.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace corvane {
 
+class TActionLink;
 class TBasicActionLink;
 class TControl;
 class TTabItem;
+
+// What a control hands out as the link to its action: a function that creates the link
+// for a client (the component model's class reference).
+using TActionLinkClass = std::unique_ptr<TActionLink> (*)(TControl* Client);
 
 class TBasicAction : public TComponent {
   CORVANE_CLASS(TBasicAction)
@@ -29,6 +35,11 @@ public:
   void SetOnExecute(TNotifyEvent Value) { on_execute_ = std::move(Value); }
   [[nodiscard]] TNotifyEvent OnUpdate() const { return on_update_; }
   void SetOnUpdate(TNotifyEvent Value) { on_update_ = std::move(Value); }
+  // The component that executed the action last (a button sets itself before executing);
+  // forgotten when that component is destroyed.
+  [[nodiscard]] TComponent* ActionComponent() const { return action_component_; }
+  void SetActionComponent(TComponent* Value);
+  void Notification(TComponent* AComponent, TOperation Operation) override;
 
   void RegisterChanges(TBasicActionLink* Link);
   void UnRegisterChanges(TBasicActionLink* Link);
@@ -38,6 +49,7 @@ protected:
 
 private:
   std::vector<TBasicActionLink*> links_;
+  TComponent* action_component_ = nullptr;
   TNotifyEvent on_execute_;
   TNotifyEvent on_update_;
 };
@@ -110,7 +122,11 @@ private:
 class TActionLink : public TBasicActionLink {
 public:
   explicit TActionLink(TControl* Client) : client_(Client) {}
+  // The plain link of a control (TControl::GetActionLinkClass).
+  static std::unique_ptr<TActionLink> Create(TControl* Client) { return std::make_unique<TActionLink>(Client); }
   [[nodiscard]] TControl* Client() const { return client_; }
+  // Executes the action with the client as its ActionComponent.
+  bool Execute() override;
 
   // Whether the property follows the action: the base answers True for custom actions.
   [[nodiscard]] virtual bool IsCaptionLinked() const;

@@ -6,6 +6,7 @@
 
 #include <corvane/platform/Clock.h>
 #include <corvane/platform/Dialogs.h>
+#include <corvane/platform/EventHandlers.h>
 #include <corvane/platform/FormatSettings.h>
 #include <corvane/platform/Messaging.h>
 
@@ -64,6 +65,8 @@ public:
 
   // How decimal numbers in class strings and markup are read and written.
   [[nodiscard]] TFormatSettings& FormatSettings() { return format_settings_; }
+  // The handlers that form files may name in their event properties.
+  [[nodiscard]] TEventHandlerRegistry& EventHandlers() { return event_handlers_; }
 
   [[nodiscard]] TForm* ActiveForm() const { return active_form_; }
   void SetActiveForm(TForm* Form) { active_form_ = Form; }
@@ -82,6 +85,7 @@ private:
   std::unique_ptr<TBitmapBackend> bitmap_backend_;
   TMessageManager messages_;
   TFormatSettings format_settings_;
+  TEventHandlerRegistry event_handlers_;
   std::vector<TTimer*> timers_;
   std::vector<TFloatAnimation*> animations_;
   TMilliseconds next_frame_ = 0;

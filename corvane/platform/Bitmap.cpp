@@ -2,6 +2,7 @@
 
 #include <corvane/platform/Application.h>
 #include <corvane/platform/Canvas.h>
+#include <corvane/platform/MeasuringCanvas.h>
 #include <corvane/platform/Exception.h>
 #include <corvane/platform/Properties.h>
 
@@ -167,28 +168,25 @@ void TBitmap::Changed() { on_change_(this); }
 
 // ---- TMissingBitmapBackend ----
 
-namespace {
-
-[[noreturn]] void ThrowNoBackend(const std::string& What) {
+void ThrowNoDrawingBackend(const std::string& What) {
   throw Exception(fmt::format("{}: no drawing backend is installed; call corvane::UseRenderBackend() "
                               "from corvane/render/RenderBackend.h first",
                               What));
 }
 
-} // namespace
-
+// Measuring needs no backend; the canvas refuses only to draw.
 std::unique_ptr<TCanvas> TMissingBitmapBackend::CreateCanvas(TBitmap&) const {
-  ThrowNoBackend("Cannot draw into a bitmap");
+  return std::make_unique<TMeasuringCanvas>();
 }
 
 void TMissingBitmapBackend::Decode(const std::vector<std::uint8_t>&, const std::string& Source,
                                    TBitmap&) const {
-  ThrowNoBackend(fmt::format("Cannot read image \"{}\"", Source));
+  ThrowNoDrawingBackend(fmt::format("Cannot read image \"{}\"", Source));
 }
 
 std::vector<std::uint8_t> TMissingBitmapBackend::Encode(const TBitmap&, const std::string&,
                                                         const std::string& Destination) const {
-  ThrowNoBackend(fmt::format("Cannot write image \"{}\"", Destination));
+  ThrowNoDrawingBackend(fmt::format("Cannot write image \"{}\"", Destination));
 }
 
 } // namespace corvane

@@ -4,7 +4,7 @@
 // (the layout Cairo draws into). Reading and writing files and drawing into a bitmap need a
 // drawing backend: the application's TBitmapBackend, which the render layer installs
 // (corvane/render/RenderBackend.h). Without one these operations throw a message that says
-// so; pixels, sizes and copies always work.
+// so, except measuring text on a bitmap's canvas; pixels, sizes and copies always work.
 
 #include <corvane/platform/AlphaColor.h>
 #include <corvane/platform/Event.h>
@@ -120,8 +120,12 @@ public:
                                                          const std::string& Destination) const = 0;
 };
 
-// The backend in place until a program installs one: every operation throws, saying how
-// to install the render backend.
+// Throws the message that says a drawing backend is missing and how to install one.
+[[noreturn]] void ThrowNoDrawingBackend(const std::string& What);
+
+// The backend in place until a program installs one: a bitmap's canvas measures text but
+// refuses to draw (TMeasuringCanvas); files throw. Each refusal says how to install the
+// render backend.
 class TMissingBitmapBackend : public TBitmapBackend {
 public:
   [[nodiscard]] std::unique_ptr<TCanvas> CreateCanvas(TBitmap& Bitmap) const override;

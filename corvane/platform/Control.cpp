@@ -38,6 +38,7 @@ const TClassInfo& TControlSize::StaticClassInfo() {
       TClassInfoBuilder<TControlSize>("TControlSize", &TPersistent::StaticClassInfo())
           .PropertyNoDefault("Width", &TControlSize::Width, &TControlSize::SetWidth)
           .PropertyNoDefault("Height", &TControlSize::Height, &TControlSize::SetHeight)
+          .Property("PlatformDefault", &TControlSize::PlatformDefault, &TControlSize::SetPlatformDefault, true)
           .Build();
   return info;
 }
@@ -75,6 +76,7 @@ const TClassInfo& TControl::StaticClassInfo() {
           .Property("TabOrder", &TControl::TabOrder, &TControl::SetTabOrder, -1)
           .Property("TabStop", &TControl::TabStop, &TControl::SetTabStop, true)
           .Property("Visible", &TControl::Visible, &TControl::SetVisible, true)
+          .Property("Action", &TControl::Action, &TControl::SetAction, static_cast<TBasicAction*>(nullptr))
           .Method("SetHeight", &TControl::SetHeight)
           .Build();
   return info;
@@ -385,7 +387,33 @@ void TControl::MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y)
   if (Button == TMouseButton::mbLeft && wasPressed && PointInObject({X, Y}) && enabled_) Click();
 }
 
-void TControl::Click() { on_click_(this); }
+// A control with an action but no click handler of its own executes the action.
+void TControl::Click() {
+  if (on_click_ || !action_link_) {
+    on_click_(this);
+    return;
+  }
+  action_link_->Execute();
+}
+
+// ---- Action ----
+
+TBasicAction* TControl::Action() const { return action_link_ ? action_link_->Action() : nullptr; }
+
+void TControl::SetAction(TBasicAction* Value) {
+  if (Value == Action()) return;
+  if (TBasicAction* old = Action()) RemoveFreeNotification(old);
+  action_link_.reset();
+  if (Value == nullptr) return;
+  FreeNotification(Value);
+  action_link_ = GetActionLinkClass()(this);
+  action_link_->SetAction(Value);
+}
+
+void TControl::Notification(TComponent* AComponent, TOperation Operation) {
+  TFmxObject::Notification(AComponent, Operation);
+  if (Operation == TOperation::opRemove && action_link_ && AComponent == action_link_->Action()) action_link_.reset();
+}
 
 void TControl::Tap(const TPointF& Point) { on_tap_(this, Point); }
 

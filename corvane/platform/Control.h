@@ -4,6 +4,7 @@
 // margins, padding), docking and anchors, visibility and opacity, focus and tab order,
 // input (mouse, tap, keys, enter and leave), painting, coordinates and hit testing.
 
+#include <corvane/platform/Actions.h>
 #include <corvane/platform/Bounds.h>
 #include <corvane/platform/FmxObject.h>
 #include <corvane/platform/Input.h>
@@ -84,10 +85,15 @@ public:
   [[nodiscard]] float Height() const;
   void SetWidth(float Value);
   void SetHeight(float Value);
+  // Whether the size is the platform's default for the control; a control that imposes a
+  // height of its own clears it.
+  [[nodiscard]] bool PlatformDefault() const { return platform_default_; }
+  void SetPlatformDefault(bool Value) { platform_default_ = Value; }
   void Assign(const TPersistent& Source) override;
 
 private:
   TControl& owner_;
+  bool platform_default_ = true;
 };
 
 class TControl : public TFmxObject {
@@ -105,7 +111,9 @@ public:
   [[nodiscard]] float Width() const { return width_; }
   [[nodiscard]] float Height() const { return height_; }
   void SetWidth(float Value);
-  void SetHeight(float Value);
+  // The Height setter; a control with a height rule of its own overrides it. The base
+  // passes the value to SetBounds.
+  virtual void SetHeight(float Value);
   TControlSize& Size() { return size_; }
   const TControlSize& Size() const { return size_; }
   // Every change of position or size goes through here. Negative sizes become 0.
@@ -208,6 +216,14 @@ public:
   [[nodiscard]] bool IsMouseOver() const { return is_mouse_over_; }
   [[nodiscard]] bool IsPressed() const { return is_pressed_; }
 
+  // ---- Action ----
+  // The action whose caption, state and execution the control follows, through a link
+  // object that GetActionLinkClass makes. Not owned; forgotten when it is destroyed.
+  [[nodiscard]] TBasicAction* Action() const;
+  virtual void SetAction(TBasicAction* Value);
+  [[nodiscard]] virtual TActionLinkClass GetActionLinkClass() const { return &TActionLink::Create; }
+  [[nodiscard]] TActionLink* ActionLink() const { return action_link_.get(); }
+
   // ---- Events ----
   TNotifyEvent OnClick() const { return on_click_; }
   void SetOnClick(TNotifyEvent Value) { on_click_ = std::move(Value); }
@@ -258,6 +274,7 @@ protected:
   // Called on the parent when a child's Visible changed.
   virtual void ChildVisibleChanged(TControl* Child) {}
 
+  void Notification(TComponent* AComponent, TOperation Operation) override;
   void DoAddObject(TFmxObject* AObject) override;
   void DoInsertObject(int AIndex, TFmxObject* AObject) override;
   void DoRemoveObject(TFmxObject* AObject) override;
@@ -285,6 +302,7 @@ private:
   TBounds margins_;
   TBounds padding_;
   TControl* parent_control_ = nullptr;
+  std::unique_ptr<TActionLink> action_link_;
   std::string hint_;
   int tab_order_ = -1;
   int update_count_ = 0;

@@ -159,6 +159,11 @@ TPropertyValue ReadPropertyValue(TFormLexer& Lexer, const TPropertyInfo& Propert
   case TPropertyKind::Binary:
     if (token.Kind != TFormTokenKind::Binary) FailWrongKind(Lexer, token, Property, Target);
     return ReadBinary(Lexer, token);
+  case TPropertyKind::Event:
+    // Bound to the application's handler by the property's setter, which names an unknown one.
+    if (token.Kind != TFormTokenKind::Identifier || token.Text.find('.') != std::string_view::npos)
+      FailWrongKind(Lexer, token, Property, Target);
+    return std::string(token.Text);
   case TPropertyKind::Object:
   case TPropertyKind::Component:
     break;

@@ -123,6 +123,12 @@ bool AppendPropertyValue(std::string& Out, const TPropertyInfo& Property, const 
   case TPropertyKind::Binary:
     AppendBinary(Out, std::get<std::vector<std::uint8_t>>(Value), Indent);
     return true;
+  case TPropertyKind::Event: {
+    const std::string& handler = std::get<std::string>(Value);
+    if (handler.empty()) return false;
+    Out += handler;
+    return true;
+  }
   case TPropertyKind::Object:
     break;
   }

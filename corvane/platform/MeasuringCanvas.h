@@ -1,8 +1,9 @@
 #pragma once
 
-// TMeasuringCanvas: a canvas that only measures. It draws nothing and needs no drawing
-// backend; text is measured through the application's text layouts like on every canvas,
-// so what it measures is what a real canvas would draw.
+// TMeasuringCanvas: the canvas of a bitmap when no drawing backend is installed. Text is
+// measured as on any canvas (through the application's text layouts), so code that sizes
+// itself on a scratch bitmap works headless; drawing throws, naming the missing backend,
+// so that nothing is silently left blank.
 
 #include <corvane/platform/Canvas.h>
 
@@ -10,17 +11,21 @@ namespace corvane {
 
 class TMeasuringCanvas final : public TCanvas {
 public:
-  void Translate(float, float) override {}
-  void IntersectClipRect(const TRectF&) override {}
-  void BeginLayer() override {}
-  void EndLayer(const TLayerEffects&) override {}
-  void FillRect(const TRectF&, float, float, TCorners, float, TCornerType) override {}
-  void DrawRect(const TRectF&, float, float, TCorners, float, TCornerType) override {}
-  void FillEllipse(const TRectF&, float) override {}
-  void DrawEllipse(const TRectF&, float) override {}
-  void DrawLine(TPointF, TPointF, float) override {}
-  void FillText(const TRectF&, const std::string&, bool, float, TTextAlign, TTextAlign) override {}
-  void DrawBitmap(const TBitmap&, const TRectF&, const TRectF&, float, bool) override {}
+  void Translate(float DX, float DY) override;
+  void IntersectClipRect(const TRectF& Rect) override;
+  void BeginLayer() override;
+  void EndLayer(const TLayerEffects& Effects) override;
+  void FillRect(const TRectF& Rect, float XRadius, float YRadius, TCorners Corners, float Opacity,
+                TCornerType CornerType) override;
+  void DrawRect(const TRectF& Rect, float XRadius, float YRadius, TCorners Corners, float Opacity,
+                TCornerType CornerType) override;
+  void FillEllipse(const TRectF& Rect, float Opacity) override;
+  void DrawEllipse(const TRectF& Rect, float Opacity) override;
+  void DrawLine(TPointF From, TPointF To, float Opacity) override;
+  void FillText(const TRectF& Rect, const std::string& Text, bool WordWrap, float Opacity, TTextAlign HorzAlign,
+                TTextAlign VertAlign) override;
+  void DrawBitmap(const TBitmap& Bitmap, const TRectF& Source, const TRectF& Dest, float Opacity,
+                  bool HighSpeed) override;
 
 protected:
   void DoSaveState() override {}

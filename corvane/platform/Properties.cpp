@@ -221,6 +221,7 @@ std::string_view DescribePropertyKind(TPropertyKind Kind) {
   case TPropertyKind::Object: return "a sub-object";
   case TPropertyKind::Component: return "a component reference";
   case TPropertyKind::Binary: return "binary data";
+  case TPropertyKind::Event: return "the name of an event handler";
   }
   return "a value";
 }

@@ -5,6 +5,8 @@
 // are read and written through these tables, and code asks them "does this class publish
 // AutoHeight?" instead of comparing strings.
 
+#include <corvane/platform/Event.h>
+#include <corvane/platform/EventHandlers.h>
 #include <corvane/platform/Object.h>
 #include <corvane/platform/Set.h>
 
@@ -34,6 +36,7 @@ enum class TPropertyKind : std::uint8_t {
   Object,      // an owned sub-object, reached by dotted path; never assigned as a whole
   Component,   // a reference to another component, resolved by name when a form loads
   Binary,      // raw bytes, written as {hex}
+  Event,       // an event handler, written as the name the application registered it under
 };
 
 // A property value in transit between an object and a form file or a caller.
@@ -318,6 +321,22 @@ public:
     Property(std::move(Name), Getter, SetterFn, Default);
     last().Kind = TPropertyKind::Color;
     return *this;
+  }
+
+  // An event property (OnClick): a form file names a handler the application registered
+  // (EventHandlers.h); an unassigned or unnamed handler is not written.
+  TClassInfoBuilder& Event(std::string Name, TNotifyEvent (C::*Getter)() const, void (C::*SetterFn)(TNotifyEvent)) {
+    TPropertyInfo p;
+    p.Name = std::move(Name);
+    p.Kind = TPropertyKind::Event;
+    p.Get = [Getter](const TObject& o) -> TPropertyValue {
+      return EventHandlerName((static_cast<const C&>(o).*Getter)());
+    };
+    p.Set = [SetterFn](TObject& o, const TPropertyValue& v) {
+      (static_cast<C&>(o).*SetterFn)(EventHandlerNamed(TPropertyTraits<std::string>::FromValue(v)));
+    };
+    p.Default = std::string();
+    return Add(std::move(p));
   }
 
   // An owned sub-object reached by dotted path ("Margins.Left").

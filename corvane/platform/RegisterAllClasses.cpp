@@ -9,7 +9,8 @@
   AREA(Theme) \
   AREA(Layout) \
   AREA(FamilyControls) \
-  AREA(RichText)
+  AREA(RichText) \
+  AREA(Controls)
 
 namespace corvane {
 

@@ -7,7 +7,9 @@ list(APPEND area_sources
   Component.cpp
   ComponentLink.cpp
   Control.cpp
+  MeasuringCanvas.cpp
   Dialogs.cpp
+  EventHandlers.cpp
   FmxObject.cpp
   Form.cpp
   Menu.cpp

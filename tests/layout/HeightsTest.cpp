@@ -67,13 +67,29 @@ TEST_F(ChildHeights, ControlledButtonsAreTakenOverAgainAtEveryPass) {
   Layout->SetDefaultControlHeight(44);
   auto* button = new TCorvaneAdvancedButton(Owner.get());
   button->SetHeight(20);
+  EXPECT_EQ(button->Height(), 40) << "the button keeps its own height outside a layout";
   button->SetParent(Layout);
   EXPECT_FALSE(button->MaintainIntrinsicHeight());
+  EXPECT_EQ(button->Height(), 44);
   button->SetMaintainIntrinsicHeight(true);
   button->SetHeight(70);
   Layout->ForceRefresh();
   EXPECT_FALSE(button->MaintainIntrinsicHeight());
   EXPECT_EQ(button->Height(), 44);
+}
+
+TEST_F(ChildHeights, AButtonTheLayoutLeavesAloneKeepsItsSizeUnlessAHeightClassSpeaks) {
+  auto* plain = new TCorvaneAdvancedButton(Owner.get());
+  plain->CorvaneCSS().ParseCSSString("col-6 btn btn-primary");
+  plain->SetButtonSize(TCorvaneButtonSize::bsLarge);
+  plain->SetParent(Layout);
+  auto* tall = new TCorvaneAdvancedButton(Owner.get());
+  tall->CorvaneCSS().ParseCSSString("col-6 h-90px btn btn-primary");
+  tall->SetParent(Layout);
+  Layout->ForceRefresh();
+  EXPECT_TRUE(plain->MaintainIntrinsicHeight()) << "a default height of 32 takes over nothing";
+  EXPECT_EQ(plain->Height(), 48);
+  EXPECT_EQ(tall->Height(), 90);
 }
 
 struct TDefaultClassCase {

@@ -1,10 +1,12 @@
 #pragma once
 
-// Stand-ins for three controls of the wider family that the layout recognises only by class
-// name and published properties: the advanced panel, the progress circle and the advanced
-// button. Each carries a style-class record like the library's controls.
+// Stand-ins for two controls of the wider family that the layout recognises only by class
+// name and published properties: the advanced panel and the progress circle. Each carries a
+// style-class record like the library's controls. The advanced button is the real one.
 
 #include "ModelTestSupport.h"
+
+#include <corvane/controls/AdvancedButton.h>
 
 namespace corvane::testing {
 
@@ -45,26 +47,6 @@ public:
 inline const TClassInfo& TCorvaneProgressCircle::StaticClassInfo() {
   static const TClassInfo info =
       TClassInfoBuilder<TCorvaneProgressCircle>("TCorvaneProgressCircle", &TGridItem::StaticClassInfo()).Build();
-  return info;
-}
-
-class TCorvaneAdvancedButton : public TGridItem {
-  CORVANE_CLASS(TCorvaneAdvancedButton)
-public:
-  using TGridItem::TGridItem;
-  [[nodiscard]] bool MaintainIntrinsicHeight() const { return FMaintainIntrinsicHeight; }
-  void SetMaintainIntrinsicHeight(bool Value) { FMaintainIntrinsicHeight = Value; }
-
-private:
-  bool FMaintainIntrinsicHeight = true;
-};
-
-inline const TClassInfo& TCorvaneAdvancedButton::StaticClassInfo() {
-  static const TClassInfo info =
-      TClassInfoBuilder<TCorvaneAdvancedButton>("TCorvaneAdvancedButton", &TGridItem::StaticClassInfo())
-          .Property("MaintainIntrinsicHeight", &TCorvaneAdvancedButton::MaintainIntrinsicHeight,
-                    &TCorvaneAdvancedButton::SetMaintainIntrinsicHeight, true)
-          .Build();
   return info;
 }
 

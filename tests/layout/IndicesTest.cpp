@@ -178,29 +178,29 @@ using ClassHelpers = LayoutFixture;
 
 TEST_F(ClassHelpers, EditWordsIgnoringCase) {
   TGridItem* item = AddItem("col-6 m-1");
-  EXPECT_TRUE(HasCSSClass(item, "M-1"));
-  AddCSSClass(item, "COL-6");
+  EXPECT_TRUE(HasContainerCSSClass(item, "M-1"));
+  AddContainerCSSClass(item, "COL-6");
   EXPECT_EQ(item->CorvaneCSS().CSSClasses(), "col-6 m-1");
-  AddCSSClass(item, "p-2");
-  EXPECT_EQ(GetCSSClasses(item), (std::vector<std::string>{"col-6", "m-1", "p-2"}));
-  ToggleCSSClass(item, "p-2");
-  EXPECT_FALSE(HasCSSClass(item, "p-2"));
-  ReplaceCSSClass(item, "m-1", "m-2");
-  EXPECT_TRUE(HasCSSClass(item, "m-2"));
-  ReplaceCSSClass(item, "absent", "m-3");
-  EXPECT_FALSE(HasCSSClass(item, "m-3"));
+  AddContainerCSSClass(item, "p-2");
+  EXPECT_EQ(GetContainerCSSClasses(item), (std::vector<std::string>{"col-6", "m-1", "p-2"}));
+  ToggleContainerCSSClass(item, "p-2");
+  EXPECT_FALSE(HasContainerCSSClass(item, "p-2"));
+  ReplaceContainerCSSClass(item, "m-1", "m-2");
+  EXPECT_TRUE(HasContainerCSSClass(item, "m-2"));
+  ReplaceContainerCSSClass(item, "absent", "m-3");
+  EXPECT_FALSE(HasContainerCSSClass(item, "m-3"));
 
   item->CorvaneCSS().ParseCSSString("m-1 col-6 M-1");
-  RemoveCSSClass(item, "m-1");
+  RemoveContainerCSSClass(item, "m-1");
   EXPECT_EQ(item->CorvaneCSS().CSSClasses(), "col-6") << "every occurrence goes";
 }
 
 TEST_F(ClassHelpers, OutsideAContainerNothingHappens) {
   auto* loose = new TGridItem(Owner.get());
   loose->CorvaneCSS().SetCSSClasses("col-6");
-  AddCSSClass(loose, "m-1");
-  EXPECT_FALSE(HasCSSClass(loose, "col-6"));
-  EXPECT_TRUE(GetCSSClasses(loose).empty());
+  AddContainerCSSClass(loose, "m-1");
+  EXPECT_FALSE(HasContainerCSSClass(loose, "col-6"));
+  EXPECT_TRUE(GetContainerCSSClasses(loose).empty());
   EXPECT_EQ(loose->CorvaneCSS().CSSClasses(), "col-6");
   SafeRedrawLayout(loose);
   SafeRedrawLayout(nullptr);

@@ -115,7 +115,7 @@ std::vector<TGridRowOutput> RowsFromRecords(TCorvaneLayout& Grid, const std::vec
   const double inner = Grid.Width() - Grid.Padding().Left() - Grid.Padding().Right();
   std::vector<TGridRowInput> inputs;
   for (TControl* child : Children) {
-    const TCorvaneCSS* record = FindControlCSS(child);
+    const TCorvaneCSS* record = FindExistingControlCSS(child);
     if (record == nullptr) {
       inputs.push_back({0});
       continue;

@@ -82,11 +82,16 @@ TEST(BitmapPixelsTest, MapGivesPixelAccessAndFailsOnAnEmptyBitmap) {
   EXPECT_FALSE(empty.Map(TMapAccess::Read, data));
 }
 
-TEST(BitmapPixelsTest, WithoutABackendFilesAndCanvasesSayHowToInstallOne) {
+// Without a backend a bitmap's canvas still measures text, but drawing on it says how to
+// install one.
+TEST(BitmapPixelsTest, WithoutABackendCanvasesMeasureButDrawingSaysHowToInstallOne) {
   auto previous = Application().SetBitmapBackend(std::make_unique<TMissingBitmapBackend>());
   TBitmap bitmap(2, 2);
+  TCanvas& canvas = bitmap.Canvas();
+  EXPECT_GT(canvas.TextWidth("Ag"), 0);
+  EXPECT_GT(canvas.TextHeight("Ag"), 0);
   try {
-    bitmap.Canvas();
+    canvas.FillRect(TRectF{0, 0, 1, 1}, 1);
     ADD_FAILURE() << "no exception";
   } catch (const Exception& e) {
     EXPECT_NE(std::string(e.what()).find("UseRenderBackend"), std::string::npos) << e.what();

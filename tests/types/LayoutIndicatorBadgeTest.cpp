@@ -107,7 +107,7 @@ TEST_F(LayoutIndicatorBadge, AnIndicatorGetsNoIndicator) {
   TCorvaneBadge* badge = Ensure();
   TCorvaneCSS badgeRecord(badge);
   EXPECT_EQ(badgeRecord.EnsureLayoutIndicatorBadge(), nullptr);
-  EXPECT_EQ(badge->ChildrenCount(), 0);
+  for (TFmxObject* child : badge->Children()) EXPECT_EQ(dynamic_cast<TCorvaneBadge*>(child), nullptr);
 }
 
 TEST_F(LayoutIndicatorBadge, AFreedBadgeIsForgotten) {

@@ -1,0 +1,1 @@
+corvane_add_benchmark(bench_controls controls/AdvancedButtonBenchmark.cpp)

@@ -169,7 +169,9 @@ void CheckCase(TComponent& Root, TCorvaneLayout& Grid, const TWidthCase& Case, c
   const bool widthChanges = Grid.Width() != Case.Width;
   const std::uint64_t passesBefore = Grid.GridLayoutCount();
   Grid.SetWidth(Case.Width);
-  if (widthChanges) EXPECT_EQ(Grid.GridLayoutCount() - passesBefore, 1U) << "a width change runs one pass";
+  if (widthChanges) {
+    EXPECT_EQ(Grid.GridLayoutCount() - passesBefore, 1U) << "a width change runs one pass";
+  }
   std::set<const TControl*> listed;
   for (const TExpectedRect& rect : Case.Rects) {
     auto* control = dynamic_cast<TControl*>(Root.FindComponent(rect.Name));

@@ -156,8 +156,9 @@ TEST_P(Lifetime, FreedControlIsNeverTouchedAndTheRestGoesOn) {
     EXPECT_EQ(child->Parent(), scene.Layout);
     EXPECT_FALSE(child->IsDestroying());
   }
-  if (scene.Later != nullptr && scene.Later->Parent() == scene.Layout)
+  if (scene.Later != nullptr && scene.Later->Parent() == scene.Layout) {
     EXPECT_NE(std::find(children.begin(), children.end(), scene.Later), children.end());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, Lifetime, ::testing::ValuesIn(CLifetimeCases),

@@ -12,6 +12,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include <string>
 #include <vector>
 
@@ -54,12 +58,34 @@ void ExpectStoredDefaultSurvives(const TClassInfo& Class, const std::string& Pat
                                                   << written;
 }
 
+// Properties a control computes from others whenever it loads, so that a value set on its
+// own is not meant to survive: each with the property that decides it.
+struct TDerivedProperty {
+  std::string_view Class;
+  std::string_view Path;
+  std::string_view DecidedBy;
+};
+constexpr TDerivedProperty DerivedProperties[] = {
+    {"TCorvaneBadge", "XRadius", "BorderRadius and AutoRadius"},
+    {"TCorvaneBadge", "YRadius", "BorderRadius and AutoRadius"},
+    {"TCorvaneAdvancedButton", "CorvaneCSS.CSSClasses", "ButtonStyle and ButtonSize (its own style classes)"},
+    {"TCorvaneAdvancedButton", "Font.Size", "ButtonSize"},
+    {"TCorvaneAdvancedButton", "Size.PlatformDefault", "ButtonSize"},
+};
+
+bool IsDerived(std::string_view Class, std::string_view Path) {
+  return std::any_of(std::begin(DerivedProperties), std::end(DerivedProperties),
+                     [&](const TDerivedProperty& p) { return p.Class == Class && p.Path == Path; });
+}
+
 TEST_F(StoredDefaults, EveryRegisteredPropertySetToItsStoredDefaultReadsBackTheSame) {
   for (const TClassInfo* registered : ClassRegistry().Classes()) {
     const std::unique_ptr<TComponent> sample(registered->Create(nullptr));
     std::vector<std::string> paths;
     CollectSettablePaths(*sample, "", paths);
-    for (const std::string& path : paths) ExpectStoredDefaultSurvives(*registered, path);
+    for (const std::string& path : paths) {
+      if (!IsDerived(registered->Name(), path)) ExpectStoredDefaultSurvives(*registered, path);
+    }
   }
 }
 

@@ -2,9 +2,10 @@
 // painted must end where measuring said, so that a label fitted to its measured height shows
 // all of its content and no large empty band below it.
 
+#include "../render/RenderTestSupport.h"
+
 #include <corvane/platform/Application.h>
 #include <corvane/platform/Bitmap.h>
-#include <corvane/render/RenderBackend.h>
 #include <corvane/richtext/AdvancedHTMLLabel.h>
 
 #include <gtest/gtest.h>
@@ -15,17 +16,8 @@
 namespace corvane {
 namespace {
 
-class LabelRendering : public ::testing::Test {
+class LabelRendering : public testing::RenderBackendTest {
 protected:
-  void SetUp() override {
-    previous_layouts_ = Application().SetTextLayouts(CreatePangoTextLayoutFactory());
-    previous_bitmaps_ = Application().SetBitmapBackend(CreateCairoBitmapBackend());
-  }
-  void TearDown() override {
-    Application().SetTextLayouts(std::move(previous_layouts_));
-    Application().SetBitmapBackend(std::move(previous_bitmaps_));
-  }
-
   // The lowest row of Bitmap with any painted pixel, plus one; 0 when nothing is painted.
   static int InkBottom(const TBitmap& Bitmap) {
     for (int y = Bitmap.Height() - 1; y >= 0; --y) {
@@ -35,10 +27,6 @@ protected:
     }
     return 0;
   }
-
-private:
-  std::unique_ptr<TTextLayoutFactory> previous_layouts_;
-  std::unique_ptr<TBitmapBackend> previous_bitmaps_;
 };
 
 TEST_F(LabelRendering, PaintedBottomIsTheMeasuredHeightWithinAPixel) {

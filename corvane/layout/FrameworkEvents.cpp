@@ -68,8 +68,14 @@ void TCorvaneLayout::RunOwedChildRefresh() {
   // The refresh those children asked for, run once; the pass it would start is refused as
   // it would have been while the pass ran.
   const TDestructionWatch alive(*this);
-  TFlagRestore performing(FPerformingGridLayout, true, alive);
-  RefreshLayout();
+  const float laidOutWidth = Width();
+  {
+    TFlagRestore performing(FPerformingGridLayout, true, alive);
+    RefreshLayout();
+  }
+  // The refresh reaches the enclosing container, whose pass may give this one a new width
+  // while its pass is refused: lay the children out for it now.
+  if (alive && Width() != laidOutWidth) RunGridPass();
 }
 
 // ---- Loaded ----

@@ -268,23 +268,29 @@ void TCorvaneLayout::RefreshLayout() {
   if (FUpdating || FResizing || FMouseInteracting) return;
   // Classes, the pass, the realign, then the enclosing container.
   const TDestructionWatch alive(*this);
-  TFlagGuard refreshing(FRefreshingLayout, alive);
-  if (IsDesigning()) {
-    if (!IsDesignerActivelyResizing()) {
-      try {
-        ApplyClassesOf(ValidControls());
-      } catch (const std::exception&) {
-        // A child that cannot take its classes keeps its geometry; the pass still runs.
+  {
+    TFlagGuard refreshing(FRefreshingLayout, alive);
+    if (IsDesigning()) {
+      if (!IsDesignerActivelyResizing()) {
+        try {
+          ApplyClassesOf(ValidControls());
+        } catch (const std::exception&) {
+          // A child that cannot take its classes keeps its geometry; the pass still runs.
+        }
       }
+      if (alive) PassThenRealign(true);
+      if (!alive) return;
+      if (TControl* parent = ParentControl()) parent->InvalidateRect(parent->LocalRect());
+    } else {
+      ApplyClassesOf(ValidControls());
+      if (alive) PassThenRealign(false);
+      if (!alive) return;
     }
-    if (alive) PassThenRealign(true);
-    if (!alive) return;
-    if (TControl* parent = ParentControl()) parent->InvalidateRect(parent->LocalRect());
-  } else {
-    ApplyClassesOf(ValidControls());
-    if (alive) PassThenRealign(false);
-    if (!alive) return;
   }
+  // The refresh is over before the enclosing container's begins: that one may give this
+  // container a new width, and a resize during the refresh is not laid out (the refresh's
+  // own pass has already run), so the children would stay placed for the old width, and
+  // the settled form would depend on the height stored for an AutoHeight container.
   auto* outer = ClassCast<TCorvaneLayout>(Parent());
   if (outer != nullptr && !IsLoading() && !outer->FRefreshingLayout) outer->RefreshLayout();
 }

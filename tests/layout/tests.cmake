@@ -19,4 +19,5 @@ corvane_add_test_suite(layout
   layout/PassCountTest.cpp
   layout/PublicHeaderTest.cpp
   layout/GridRowsTest.cpp
+  layout/StoredHeightTest.cpp
 )

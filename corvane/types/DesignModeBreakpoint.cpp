@@ -38,28 +38,27 @@ TCorvaneCSS* PublishedCSSOf(const TControl& Control) {
 }
 
 void TCorvaneCSS::SetDesignModeBreakpoint(const std::string& Value) {
-  // 1. At run time the property is always empty.
+  // At run time the property is always empty.
   if (!OwnerIsDesigning()) {
     FDesignModeBreakpoint.clear();
     return;
   }
-  // 2. A sibling being synchronised only stores.
+  // A sibling being synchronised only stores.
   if (FSynchronizingBreakpoint) {
     FDesignModeBreakpoint = Value;
     return;
   }
-  // 3. and 4. Normalise and validate.
+  // Normalise and validate.
   const std::string normalised = Trim(LowerCaseAscii(Value));
   if (!normalised.empty() && !PreviewWidth(normalised))
     throw Exception("Invalid breakpoint value: " + Value +
                     ". Valid values are: xs, sm, md, lg, xl, xxl, or empty string.");
-  // 5. and 6. Store a change.
+  // Store a change.
   if (normalised == FDesignModeBreakpoint) return;
   FDesignModeBreakpoint = normalised;
-  // 7. to 9. Siblings, then the preview width.
+  // Siblings, then the preview width.
   SynchronizeSiblingBreakpoints(normalised);
   PreviewBreakpointWidth(normalised);
-  // 10.
   DoChange();
 }
 

@@ -81,15 +81,15 @@ TCorvaneImageSettings::TImageSize TCorvaneImageSettings::ImageSize(double A, dou
 }
 
 TCorvaneImageSettings::TImageSize TCorvaneImageSettings::NormalImageSize(double A, double B) const {
-  // 1. The side: Size, or a share of the area.
+  // The side: Size, or a share of the area.
   float side = FSize > 0 ? FSize : static_cast<float>(std::min(A * 0.5, B * 0.6));
-  // 2. Within the area, but never below 16.
+  // Within the area, but never below 16.
   if (side > B) side = static_cast<float>(B);
   if (side > A) side = static_cast<float>(A);
   if (side < 16) side = 16;
-  // 3. Explicit width and height win as they are.
+  // Explicit width and height win as they are.
   if (FWidth > 0 || FHeight > 0) return {FWidth > 0 ? FWidth : side, FHeight > 0 ? FHeight : side};
-  // 4. A square cut back to the area, so the floor of 16 only survives where it fits.
+  // A square cut back to the area, so the floor of 16 only survives where it fits.
   double w = side;
   double h = side;
   if (w > A) {

@@ -320,34 +320,20 @@ void TCorvaneAdvancedButton::SetCornerRadius(float Value) {
   UpdateAppearance();
 }
 
-namespace {
-// Stores a differing value; answers whether it changed.
-template <class T>
-bool Change(T& Field, T Value) {
-  if constexpr (std::is_floating_point_v<T>) {
-    if (SameValue(Field, Value)) return false;
-  } else if (Field == Value) {
-    return false;
-  }
-  Field = Value;
-  return true;
-}
-} // namespace
-
 void TCorvaneAdvancedButton::SetRadiusX(float Value) {
-  if (Change(FRadiusX, Value)) UpdateAppearance();
+  if (StoreIfDifferent(FRadiusX, Value)) UpdateAppearance();
 }
 void TCorvaneAdvancedButton::SetRadiusY(float Value) {
-  if (Change(FRadiusY, Value)) UpdateAppearance();
+  if (StoreIfDifferent(FRadiusY, Value)) UpdateAppearance();
 }
 void TCorvaneAdvancedButton::SetDisabledOpacity(float Value) {
-  if (Change(FDisabledOpacity, Value)) UpdateAppearance();
+  if (StoreIfDifferent(FDisabledOpacity, Value)) UpdateAppearance();
 }
 void TCorvaneAdvancedButton::SetHoverEffect(bool Value) {
-  if (Change(FHoverEffect, Value)) UpdateAppearance();
+  if (StoreIfDifferent(FHoverEffect, Value)) UpdateAppearance();
 }
 void TCorvaneAdvancedButton::SetDropShadow(bool Value) {
-  if (Change(FDropShadow, Value)) UpdateAppearance();
+  if (StoreIfDifferent(FDropShadow, Value)) UpdateAppearance();
 }
 
 } // namespace corvane

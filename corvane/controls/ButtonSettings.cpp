@@ -5,22 +5,6 @@
 
 namespace corvane {
 
-namespace {
-
-// Stores a differing value; answers whether it changed (a NaN always differs).
-template <class T>
-bool StoreIfDifferent(T& Field, const T& Value) {
-  if constexpr (std::is_floating_point_v<T>) {
-    if (SameValue(Field, Value)) return false;
-  } else if (Field == Value) {
-    return false;
-  }
-  Field = Value;
-  return true;
-}
-
-} // namespace
-
 // ---- TCorvaneButtonBadgeSettings ----
 
 const TClassInfo& TCorvaneButtonBadgeSettings::StaticClassInfo() {

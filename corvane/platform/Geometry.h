@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace corvane {
 
@@ -71,5 +72,18 @@ struct TRectF {
 // Two float values "differ" for a setter when they are unequal or either is NaN, so that
 // assigning NaN always runs the setter's effects.
 inline bool SameValue(float a, float b) { return a == b && !std::isnan(a) && !std::isnan(b); }
+
+// A setter's compare-and-store: stores a differing value (by SameValue for floating point)
+// and answers whether it changed, so the caller runs its effects only then.
+template <class T>
+bool StoreIfDifferent(T& Field, const T& Value) {
+  if constexpr (std::is_floating_point_v<T>) {
+    if (SameValue(Field, Value)) return false;
+  } else if (Field == Value) {
+    return false;
+  }
+  Field = Value;
+  return true;
+}
 
 } // namespace corvane

@@ -81,7 +81,7 @@ std::vector<std::string> BuildKnownCSSClasses() {
        "btn-outline-dark"});
   // Display.
   add({"d-none", "d-block", "d-inline", "d-inline-block", "d-flex", "d-inline-flex"});
-  // Spacing steps 0 to 5.
+  // Margins and padding, from none to the largest spacing.
   for (std::string_view prefix :
        {"m-", "mt-", "mb-", "ml-", "mr-", "mx-", "my-", "p-", "pt-", "pb-", "pl-", "pr-", "px-", "py-"})
     AppendNumbered(names, prefix, 0, 5);

@@ -69,6 +69,15 @@ TProbeItem* ProbeThatRunsOnce(TScene& Scene, std::function<void()> Action) {
   return probe;
 }
 
+// An AutoHeight container with one child inside the outer one, and a later sibling of it.
+void AddAutoHeightInnerAndLaterSibling(TScene& Scene) {
+  Scene.Inner = NewLoadedLayout(*Scene.Owner, 400, 100, Scene.Layout);
+  Scene.Inner->CorvaneCSS().SetCSSClasses("col-6");
+  Scene.Inner->SetAutoHeight(true);
+  Added<TGridItem>(Scene, "col-12", Scene.Inner);
+  Scene.Later = Added<TGridItem>(Scene, "col-6", Scene.Layout);
+}
+
 struct TLifetimeCase {
   const char* Name;
   std::function<void(TScene&)> Arrange;
@@ -111,22 +120,14 @@ const TLifetimeCase CLifetimeCases[] = {
      }},
     {"InnerAutoHeightFreesSiblingOfTheOuter",
      [](TScene& Scene) {
-       Scene.Inner = NewLoadedLayout(*Scene.Owner, 400, 100, Scene.Layout);
-       Scene.Inner->CorvaneCSS().SetCSSClasses("col-6");
-       Scene.Inner->SetAutoHeight(true);
-       Added<TGridItem>(Scene, "col-12", Scene.Inner);
-       Scene.Later = Added<TGridItem>(Scene, "col-6", Scene.Layout);
+       AddAutoHeightInnerAndLaterSibling(Scene);
        Scene.Inner->SetOnAutoHeight(TAutoHeightEvent([&Scene](TObject*, float) {
          if (Scene.Later != nullptr) Free(Scene, Scene.Later);
        }));
      }},
     {"InnerAutoHeightFreesTheOuter",
      [](TScene& Scene) {
-       Scene.Inner = NewLoadedLayout(*Scene.Owner, 400, 100, Scene.Layout);
-       Scene.Inner->CorvaneCSS().SetCSSClasses("col-6");
-       Scene.Inner->SetAutoHeight(true);
-       Added<TGridItem>(Scene, "col-12", Scene.Inner);
-       Scene.Later = Added<TGridItem>(Scene, "col-6", Scene.Layout);
+       AddAutoHeightInnerAndLaterSibling(Scene);
        Scene.Inner->SetOnAutoHeight(TAutoHeightEvent([&Scene](TObject*, float) {
          if (Scene.Layout != nullptr) FreeLayout(Scene);
        }));

@@ -1,13 +1,16 @@
 // Handlers that free controls while the container lays out: a child's OnResize (raised while
 // the pass sets its width) freeing a later sibling, the child itself or the container; a
 // family control's own OnResize freeing itself; a nested AutoHeight container's
-// OnAutoHeight freeing a sibling of the outer container or the outer container. A freed
-// control is never touched again (AddressSanitizer watches), the running pass skips it, and
-// what is left goes on working.
+// OnAutoHeight freeing a sibling of the outer container or the outer container; a child
+// moving itself or a later sibling to another parent during the pass; an application timer
+// freeing the container while the container's own timer is due too. A freed control is never
+// touched again (AddressSanitizer watches), the running pass skips it, and what is left goes
+// on working.
 
 #include "ModelTestSupport.h"
 
 #include <corvane/controls/FamilyControls.h>
+#include <corvane/platform/Timer.h>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +29,8 @@ struct TScene {
   TControl* First = nullptr;
   TControl* Later = nullptr;
   TCorvaneLayout* Inner = nullptr;
+  // Another container on the same owner, for children that move during a pass.
+  TCorvaneLayout* Elsewhere = nullptr;
 };
 
 template <class T>
@@ -76,6 +81,12 @@ void AddAutoHeightInnerAndLaterSibling(TScene& Scene) {
   Scene.Inner->SetAutoHeight(true);
   Added<TGridItem>(Scene, "col-12", Scene.Inner);
   Scene.Later = Added<TGridItem>(Scene, "col-6", Scene.Layout);
+}
+
+// Moves Control into the scene's other container.
+void MoveElsewhere(TScene& Scene, TControl* Control) {
+  if (Scene.Elsewhere == nullptr) Scene.Elsewhere = NewLoadedLayout(*Scene.Owner, 300, 300);
+  Control->SetParent(Scene.Elsewhere);
 }
 
 struct TLifetimeCase {
@@ -132,6 +143,27 @@ const TLifetimeCase CLifetimeCases[] = {
          if (Scene.Layout != nullptr) FreeLayout(Scene);
        }));
      }},
+    {"ChildResizeMovesLaterSiblingElsewhere",
+     [](TScene& Scene) {
+       Scene.First = ProbeThatRunsOnce(Scene, [&Scene] { MoveElsewhere(Scene, Scene.Later); });
+       Scene.Later = Added<TGridItem>(Scene, "col-6", Scene.Layout);
+       Added<TGridItem>(Scene, "col-6", Scene.Layout);
+     }},
+    {"ChildResizeMovesItselfElsewhere",
+     [](TScene& Scene) {
+       Scene.First = ProbeThatRunsOnce(Scene, [&Scene] { MoveElsewhere(Scene, Scene.First); });
+       Scene.Later = Added<TGridItem>(Scene, "col-6", Scene.Layout);
+     }},
+    {"TimerFreesTheContainerWhileItsTimerIsDue",
+     [](TScene& Scene) {
+       Scene.Later = Added<TGridItem>(Scene, "col-6", Scene.Layout);
+       auto* timer = new TTimer(Scene.Owner);
+       timer->SetInterval(100);
+       timer->SetOnTimer(TNotifyEvent([&Scene, timer](TObject*) {
+         timer->SetEnabled(false);
+         if (Scene.Layout != nullptr) FreeLayout(Scene);
+       }));
+     }},
 };
 
 class Lifetime : public ::testing::TestWithParam<TLifetimeCase> {
@@ -160,6 +192,9 @@ TEST_P(Lifetime, FreedControlIsNeverTouchedAndTheRestGoesOn) {
   if (scene.Later != nullptr && scene.Later->Parent() == scene.Layout) {
     EXPECT_NE(std::find(children.begin(), children.end(), scene.Later), children.end());
   }
+  if (scene.Elsewhere != nullptr)
+    for (TFmxObject* moved : scene.Elsewhere->Children())
+      EXPECT_EQ(std::find(children.begin(), children.end(), moved), children.end()) << "a moved child is still laid out";
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, Lifetime, ::testing::ValuesIn(CLifetimeCases),

@@ -39,7 +39,20 @@ bool HasChildControls(const TControl& Container) {
 
 } // namespace
 
+// A handler the pass raises may resize the container (a child that fits its parent to
+// itself): the resize is refused while the pass runs, so the pass lays out again for the new
+// width, a few times at most so that handlers that keep resizing cannot hold it in a loop.
 void TCorvaneLayout::PerformGridLayout() {
+  constexpr int CMostPassesForOneRequest = 4;
+  const TDestructionWatch alive(*this);
+  for (int pass = 0; pass < CMostPassesForOneRequest; ++pass) {
+    const float width = Width();
+    PerformOneGridPass();
+    if (!alive || Width() == width) return;
+  }
+}
+
+void TCorvaneLayout::PerformOneGridPass() {
   // One pass at a time, none while a bulk operation owns the container.
   if (FPerformingGridLayout || FUpdating || !HasChildControls(*this)) return;
   // The children's handlers may free children, or the container itself: after each step

@@ -299,12 +299,13 @@ public:
   // A record kept for a child without a CorvaneCSS property lives in the child's TCorvaneCSS
   // data slot (SetData(std::make_unique<TCorvaneCSS>(child))), where FindExistingControlCSS
   // (ControlData.h) finds it without side effects; the container uses that to unhook records.
-  // SetSequentialTabOrder (section 6) sorts every child: see the note there before calling it
+  // SetSequentialTabOrder (tab order) sorts every child: see the note there before calling it
   // once per row. The pass counts itself in FGridLayoutCount once past its guards.
 
   // Places the managed children; does nothing while a pass runs, while FUpdating is set or
   // without children.
   void PerformGridLayout();
+  void PerformOneGridPass();
   void ApplyCorvaneToControl(TControl* Control);
   void ApplyDefaultCSSClasses(TControl* Control, bool ForceOverride);
   void EnsureLayoutControlledButtons();

@@ -20,4 +20,5 @@ corvane_add_test_suite(layout
   layout/PublicHeaderTest.cpp
   layout/GridRowsTest.cpp
   layout/StoredHeightTest.cpp
+  layout/ResizeDuringPassTest.cpp
 )

@@ -16,6 +16,7 @@
 #include <corvane/platform/DestructionWatch.h>
 #include <corvane/platform/Form.h>
 #include <corvane/platform/FormError.h>
+#include <corvane/platform/FormLoading.h>
 #include <corvane/platform/FormReader.h>
 #include <corvane/platform/FormWriter.h>
 #include <corvane/platform/FormatSettings.h>

@@ -13,6 +13,7 @@
 #include <corvane/layout/HitTestManager.h>
 #include <corvane/platform/ClassCast.h>
 #include <corvane/platform/DestructionWatch.h>
+#include <corvane/platform/FormLoading.h>
 #include <corvane/platform/RealignBatch.h>
 #include <corvane/platform/Timer.h>
 #include <corvane/theme/StyleController.h>
@@ -393,6 +394,9 @@ void TCorvaneLayout::HandleChildCSSChange(TObject* Sender) {
     ApplyOwnPaddingClasses();
     if (IsDesigning()) ApplyDesignModeBreakpointWidth(FCorvaneCSS->DesignModeBreakpoint());
   }
+  // While a form finishes loading, each child's Loaded may rewrite its classes (a button
+  // adding its style classes): one refresh after the last of them, not one per child.
+  if (DeferUntilFormLoaded(*this, [this] { RefreshLayout(); })) return;
   RefreshLayout();
   if (IsDesigning()) Redraw();
 }

@@ -3,6 +3,7 @@
 #include <corvane/platform/ClassRegistry.h>
 #include <corvane/platform/FmxObject.h>
 #include <corvane/platform/FormLexer.h>
+#include <corvane/platform/FormLoading.h>
 #include <corvane/platform/FormValueReader.h>
 #include <corvane/platform/Text.h>
 
@@ -257,12 +258,18 @@ void TFormReader::ResolveReferences() {
 }
 
 void TFormReader::CallLoaded() {
+  TFinishingFormLoad finishing;
   for (const TLoadedObject& loaded : loaded_) {
     try {
       loaded.Object->Loaded();
     } catch (const std::exception& e) {
       lexer_.Fail(loaded.Start, fmt::format("{} failed to finish loading: {}", loaded.Object->ClassName(), e.what()));
     }
+  }
+  try {
+    finishing.Finish();
+  } catch (const std::exception& e) {
+    lexer_.Fail(loaded_.front().Start, fmt::format("the form failed to settle after loading: {}", e.what()));
   }
 }
 

@@ -18,6 +18,7 @@ list(APPEND area_sources
   Properties.cpp
   ClassRegistry.cpp
   FormLexer.cpp
+  FormLoading.cpp
   FormReader.cpp
   FormValueReader.cpp
   FormValueWriter.cpp

@@ -8,4 +8,5 @@ corvane_add_test_suite(forms
   forms/RoundTripTest.cpp
   forms/StoredDefaultsTest.cpp
   forms/WriterTest.cpp
+  forms/FinishingLoadTest.cpp
 )

@@ -1,5 +1,6 @@
 // How many passes the work of a form costs: loading lays a container out once however many
-// children it has, children added or removed inside BeginUpdate/EndUpdate cost one pass, and
+// children it has (also when each child rewrites its classes as it finishes loading, as an
+// advanced button adds its style classes), children added or removed inside BeginUpdate/EndUpdate cost one pass, and
 // AutoHeight containers nested in each other cost passes in proportion to their depth.
 
 #include "ModelTestSupport.h"
@@ -18,12 +19,12 @@
 namespace corvane::testing {
 namespace {
 
-std::string FlatForm(int Children) {
+std::string FlatForm(int Children, const std::string& ChildClass = "TCorvaneRectangle") {
   std::string text = "object Form1: TForm\n  ClientWidth = 1400\n  ClientHeight = 900\n"
                      "  object Grid: TCorvaneLayout\n    Size.Width = 1000\n    Size.Height = 600\n";
   for (int k = 1; k <= Children; ++k)
     text += "    object Child" + std::to_string(k) +
-            ": TCorvaneRectangle\n      CorvaneCSS.CSSClasses = 'col-12 col-md-6'\n    end\n";
+            ": " + ChildClass + "\n      CorvaneCSS.CSSClasses = 'col-12 col-md-6'\n    end\n";
   return text + "  end\nend\n";
 }
 
@@ -54,9 +55,12 @@ std::uint64_t PassesToLoad(const std::string& Text) {
 }
 
 TEST(PassCount, LoadingLaysAContainerOutOnceWhateverItsChildren) {
-  const std::uint64_t few = PassesToLoad(FlatForm(3));
-  EXPECT_GE(few, 1U);
-  EXPECT_EQ(PassesToLoad(FlatForm(60)), few);
+  for (const char* childClass : {"TCorvaneRectangle", "TCorvaneAdvancedButton"}) {
+    SCOPED_TRACE(childClass);
+    const std::uint64_t few = PassesToLoad(FlatForm(3, childClass));
+    EXPECT_GE(few, 1U);
+    EXPECT_EQ(PassesToLoad(FlatForm(60, childClass)), few);
+  }
 }
 
 TEST(PassCount, NestedAutoHeightContainersCostPassesInProportionToTheirDepth) {

@@ -10,25 +10,22 @@
 // it, and a link's target appears in the title and on a line at the bottom; a clicked link
 // is printed on standard output.
 
-#include "ClassEditOutcome.h"
 #include "Commands.h"
 #include "DumpFormat.h"
 #include "FormSession.h"
 #include "HostErrors.h"
 #include "LayoutFacts.h"
+#include "ViewerClassEdits.h"
 #include "ViewerDialogs.h"
 #include "ViewerOverlay.h"
 #include "ViewerScript.h"
 
-#include <corvane/controls/RuntimeCSSEditor.h>
 #include <corvane/layout/Layout.h>
 #include <corvane/platform/Application.h>
-#include <corvane/platform/Memo.h>
 #include <corvane/platform/Exception.h>
 #include <corvane/render/Scene.h>
 #include <corvane/render/SdlWindow.h>
 #include <corvane/richtext/AdvancedHTMLLabel.h>
-#include <corvane/types/CorvaneCSS.h>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -239,40 +236,13 @@ private:
 
   // ---- Class edits ----
 
-  // The control a class edit is about: going up from the one under the pointer, the first
-  // that publishes a style-class record or that a layout container places (a button's
-  // caption or badge is not what the user means).
-  TControl* ControlToEdit() const {
-    TControl* hovered = form_->Hovered();
-    for (TControl* c = hovered; c != nullptr; c = c->ParentControl())
-      if (PublishedCSSOf(*c) != nullptr || ContainerOf(*c) != nullptr) return c;
-    return hovered;
-  }
-
   void EditControlUnderPointer() {
-    if (TControl* target = ControlToEdit()) EditClasses(*target);
+    if (TControl* target = TViewerClassEdits::TargetUnder(form_->Hovered())) class_edits_.Edit(*target, std::nullopt, *dialogs_);
     else ShowEditOutcome("F3: no control under the pointer");
   }
 
-  // Opens the class editor on Target; with Classes (a script), types them and presses OK.
-  void EditClasses(TControl& Target, const std::optional<std::string>& Classes = std::nullopt) {
-    if (Classes) {
-      dialogs_->AnswerNextModal([text = *Classes](TForm& Form) {
-        auto& editor = dynamic_cast<TCorvaneRuntimeCSSEditor&>(Form);
-        editor.MemoCSS().SetText(text);
-        editor.OKButton().Click();
-      });
-    }
-    const TClassEditSnapshot before = SnapshotForClassEdit(Target);
-    if (!TCorvaneRuntimeCSSEditor::ShowCSSEditor(&Target)) return;
-    // The new geometry is reported once the layout has settled.
-    pending_edit_ = TPendingEdit{&Target, before};
-  }
-
   void ReportSettledEdit() {
-    if (!pending_edit_ || IsLayoutOwed(*form_)) return;
-    const TPendingEdit edit = *std::exchange(pending_edit_, std::nullopt);
-    ShowEditOutcome(DescribeClassEdit(edit.Before, SnapshotForClassEdit(*edit.Target)));
+    if (const std::optional<std::string> outcome = class_edits_.TakeSettledOutcome(*form_)) ShowEditOutcome(*outcome);
   }
 
   // Where the outcome of a class edit is shown: the window's title, and standard output
@@ -297,7 +267,7 @@ private:
       std::unique_ptr<TForm> fresh = LoadFormFile(options_.Form, mode_, options_.Limits);
       fresh->SetSize(window_->Width(), window_->Height());
       ReportLinkClicks(*fresh);
-      pending_edit_.reset();
+      class_edits_.Forget();
       edit_outcome_.clear();
       form_ = std::move(fresh);
       FollowPointer();
@@ -354,7 +324,7 @@ private:
   void EditNamedControl(const TScriptStep& Step) {
     TControl* target = FindControlByName(*form_, Step.Text);
     if (target == nullptr) throw EMisuse(fmt::format("script step edit: the form has no control named \"{}\"", Step.Text));
-    EditClasses(*target, Step.Classes);
+    class_edits_.Edit(*target, Step.Classes, *dialogs_);
   }
 
   void Shoot(const std::string& File) {
@@ -422,11 +392,6 @@ private:
     UpdateTitle();
   }
 
-  struct TPendingEdit {
-    TControl* Target;
-    TClassEditSnapshot Before;
-  };
-
   TViewOptions options_;
   TFormMode mode_;
   std::unique_ptr<TForm> form_;
@@ -440,7 +405,7 @@ private:
   TMilliseconds next_watch_ = 0;
   std::string link_target_; // the target of the link under the pointer, if any
   std::string edit_outcome_; // what the last class edit changed
-  std::optional<TPendingEdit> pending_edit_; // an applied edit whose layout is not settled yet
+  TViewerClassEdits class_edits_;
   TViewerDialogs* dialogs_ = nullptr; // installed on the application while the viewer runs
   std::unique_ptr<TDialogService> previous_dialogs_;
   bool overlay_ = false;

@@ -7,6 +7,7 @@
 #include <corvane/controls/RuntimeCSSEditor.h>
 #include <corvane/platform/Button.h>
 #include <corvane/platform/Control.h>
+#include <corvane/platform/DestructionWatch.h>
 #include <corvane/platform/Memo.h>
 #include <corvane/types/CorvaneCSS.h>
 
@@ -54,7 +55,9 @@ void TViewerClassEdits::Edit(TControl& Target, const std::optional<std::string>&
     });
   }
   TClassEditSnapshot before = SnapshotForClassEdit(Target);
-  if (TCorvaneRuntimeCSSEditor::ShowCSSEditor(&Target)) pending_ = TPending{&Target, std::move(before)};
+  // The form's own code may free the control while the editor is open.
+  const TDestructionWatch target(Target);
+  if (TCorvaneRuntimeCSSEditor::ShowCSSEditor(&Target) && target) pending_ = TPending{&Target, std::move(before)};
 }
 
 std::optional<std::string> TViewerClassEdits::TakeSettledOutcome(const TForm& Form) {

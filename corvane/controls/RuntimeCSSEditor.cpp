@@ -94,8 +94,15 @@ void TCorvaneRuntimeCSSEditor::BuildControls() {
 }
 
 void TCorvaneRuntimeCSSEditor::SetTargetControl(TControl* Value) {
+  if (FTargetControl != nullptr) RemoveFreeNotification(FTargetControl);
   FTargetControl = Value;
+  if (FTargetControl != nullptr) FreeNotification(FTargetControl);
   FMemoCSS->SetText(OpeningText());
+}
+
+void TCorvaneRuntimeCSSEditor::Notification(TComponent* AComponent, TOperation Operation) {
+  TForm::Notification(AComponent, Operation);
+  if (Operation == TOperation::opRemove && AComponent == FTargetControl) FTargetControl = nullptr;
 }
 
 std::string TCorvaneRuntimeCSSEditor::OpeningText() const {

@@ -29,8 +29,9 @@ class TCorvaneRuntimeCSSEditor : public TForm {
 public:
   explicit TCorvaneRuntimeCSSEditor(TComponent* AOwner);
 
-  // Shows the editor modally for AControl (not owned; it must outlive the dialog); True when
-  // it was closed with OK. For nullptr nothing is shown and the answer is False.
+  // Shows the editor modally for AControl (not owned); True when it was closed with OK. For
+  // nullptr nothing is shown and the answer is False. A control destroyed while the dialog
+  // is open is forgotten: OK then applies nothing.
   static bool ShowCSSEditor(TControl* AControl);
 
   [[nodiscard]] TControl* TargetControl() const { return FTargetControl; }
@@ -46,6 +47,9 @@ public:
   static constexpr const char* NoClassesText =
       "// No CSS classes found for this control\r\n// Add CSS classes like: btn btn-primary\r\n"
       "// Or separate multiple classes with spaces";
+
+protected:
+  void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
   void BuildControls();

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,20 @@ TEST(RuntimeCSSEditor, EditsAControlWithoutAPublishedRecord) {
   EXPECT_TRUE(TCorvaneRuntimeCSSEditor::ShowCSSEditor(&rectangle));
   EXPECT_EQ(opening, TCorvaneRuntimeCSSEditor::NoClassesText);
   EXPECT_EQ(GetComputedCSS(&rectangle), "col-6 m-1");
+}
+
+TEST(RuntimeCSSEditor, AControlDestroyedWhileTheDialogIsOpenIsForgotten) {
+  TScopedScriptedDialogs dialogs;
+  auto rectangle = std::make_unique<TRectangle>(nullptr);
+  std::string opening;
+  AnswerEditor(*dialogs, opening, [&](auto& e) {
+    rectangle.reset();
+    EXPECT_EQ(e.TargetControl(), nullptr);
+    Type(e, "col-6");
+    PressOK(e);
+  });
+  EXPECT_TRUE(TCorvaneRuntimeCSSEditor::ShowCSSEditor(rectangle.get()));
+  EXPECT_TRUE(dialogs->Messages.empty()) << "nothing was applied";
 }
 
 TEST(RuntimeCSSEditor, TheButtonOpensTheEditorOnItself) {

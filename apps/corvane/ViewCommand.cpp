@@ -23,6 +23,7 @@
 #include <corvane/layout/Layout.h>
 #include <corvane/platform/Application.h>
 #include <corvane/platform/Exception.h>
+#include <corvane/platform/Menu.h>
 #include <corvane/render/Scene.h>
 #include <corvane/render/SdlWindow.h>
 #include <corvane/richtext/AdvancedHTMLLabel.h>
@@ -71,14 +72,20 @@ public:
       : options_(Options), mode_(Options.Design ? TFormMode::fmDesign : TFormMode::fmRunTime),
         form_(LoadFormFile(Options.Form, mode_, Options.Limits)), script_(ParseViewerScript(Options.Script)),
         window_(OpenWindow()) {
-    auto dialogs = std::make_unique<TViewerDialogs>([this] { return RunTurn(); });
-    dialogs_ = dialogs.get();
-    previous_dialogs_ = Application().SetDialogs(std::move(dialogs));
     stamp_ = StampOf(options_.Form);
     ReportLinkClicks(*form_);
     FitFormToWindow();
+    // Last, so that a failing constructor leaves no service behind that points to it.
+    auto dialogs = std::make_unique<TViewerDialogs>([this] { return RunTurn(); });
+    dialogs_ = dialogs.get();
+    previous_dialogs_ = Application().SetDialogs(std::move(dialogs));
+    menu_subscription_ = Application().Messages().SubscribeToMessage<TPopupMenuMessage>(
+        [this](TObject*, const TPopupMenuMessage& Message) { popped_up_menu_ = &Message.Menu(); });
   }
-  ~TViewer() { Application().SetDialogs(std::move(previous_dialogs_)); }
+  ~TViewer() {
+    Application().Messages().Unsubscribe(menu_subscription_);
+    Application().SetDialogs(std::move(previous_dialogs_));
+  }
   TViewer(const TViewer&) = delete;
   TViewer& operator=(const TViewer&) = delete;
 
@@ -104,6 +111,7 @@ private:
   bool RunTurn() {
     const TWindowEvent event = window_->WaitEvent(WaitBudget());
     if (event.Kind != TWindowEventKind::weNone) Handle(event);
+    ShowPoppedUpMenu();
     if (Application().NextDueTime() <= Now()) {
       Application().ProcessMessages();
       dirty_ = true;
@@ -201,10 +209,15 @@ private:
     }
   }
 
-  // A dialog takes the pointer and the keys, in its own coordinates; Escape cancels it.
-  static void HandleInDialog(TForm& Dialog, const TWindowEvent& Event) {
+  // A dialog takes the pointer and the keys, in its own coordinates; Escape cancels it, and
+  // so does a press outside a menu.
+  void HandleInDialog(TForm& Dialog, const TWindowEvent& Event) {
     const float x = Event.X - static_cast<float>(Dialog.Left());
     const float y = Event.Y - static_cast<float>(Dialog.Top());
+    if (Event.Kind == TWindowEventKind::weMouseDown && dialogs_->IsMenu(Dialog) && !Dialog.ClientRect().Contains({x, y})) {
+      Dialog.Close();
+      return;
+    }
     switch (Event.Kind) {
       case TWindowEventKind::weMouseDown: Dialog.MouseDown(Event.Button, Event.Shift, x, y); break;
       case TWindowEventKind::weMouseUp: Dialog.MouseUp(Event.Button, Event.Shift, x, y); break;
@@ -232,6 +245,14 @@ private:
     std::uint16_t key = Event.Key;
     char32_t keyChar = Event.KeyChar;
     form_->KeyDown(key, keyChar, Event.Shift);
+  }
+
+  // ---- Menus ----
+
+  // A menu pops up while its control handles an event; it is shown once that is done, so
+  // that the control's press has ended.
+  void ShowPoppedUpMenu() {
+    if (TPopupMenu* menu = std::exchange(popped_up_menu_, nullptr)) dialogs_->ShowMenu(*menu);
   }
 
   // ---- Class edits ----
@@ -312,7 +333,10 @@ private:
       case TScriptAction::saDump: DumpLayout(); break;
       case TScriptAction::saShot: Shoot(step.Text); break;
       case TScriptAction::saKey: PressScriptKey(step.Text); break;
-      case TScriptAction::saClick: Click(static_cast<float>(step.A), static_cast<float>(step.B)); break;
+      case TScriptAction::saClick: Click(static_cast<float>(step.A), static_cast<float>(step.B), TMouseButton::mbLeft); break;
+      case TScriptAction::saRightClick:
+        Click(static_cast<float>(step.A), static_cast<float>(step.B), TMouseButton::mbRight);
+        break;
       case TScriptAction::saMove: MovePointer(static_cast<float>(step.A), static_cast<float>(step.B)); break;
       case TScriptAction::saTitle: PrintTitle(); break;
       case TScriptAction::saWait: step_after_ = Now() + step.A; break;
@@ -365,13 +389,14 @@ private:
     std::fflush(stdout);
   }
 
-  void Click(float X, float Y) {
+  void Click(float X, float Y, TMouseButton Button) {
     MovePointer(X, Y);
     TWindowEvent event;
     event.X = X;
     event.Y = Y;
+    event.Button = Button;
     event.Kind = TWindowEventKind::weMouseDown;
-    event.Shift = {TShiftStateFlag::ssLeft};
+    event.Shift = {Button == TMouseButton::mbLeft ? TShiftStateFlag::ssLeft : TShiftStateFlag::ssRight};
     Handle(event);
     event.Kind = TWindowEventKind::weMouseUp;
     event.Shift = {};
@@ -386,7 +411,7 @@ private:
       if (overlay_) PaintLayoutOverlay(Canvas, *form_);
       const TSizeF window{static_cast<float>(window_->Width()), static_cast<float>(window_->Height())};
       if (!link_target_.empty()) PaintPointerTarget(Canvas, link_target_, window);
-      PaintDialogs(Canvas, dialogs_->Open(), window);
+      PaintDialogs(Canvas, *dialogs_, window);
     });
     dirty_ = false;
     UpdateTitle();
@@ -408,6 +433,8 @@ private:
   TViewerClassEdits class_edits_;
   TViewerDialogs* dialogs_ = nullptr; // installed on the application while the viewer runs
   std::unique_ptr<TDialogService> previous_dialogs_;
+  TMessageManager::TSubscriptionId menu_subscription_ = 0;
+  TPopupMenu* popped_up_menu_ = nullptr; // shown at the end of the event that popped it up
   bool overlay_ = false;
   bool running_ = true;
   bool dirty_ = true;
@@ -429,7 +456,7 @@ void AddViewCommand(CLI::App& App, TCommandRun& Run) {
   command->add_option("--height", options->Height, "Height of the window (default: the form's own)")
       ->check(CLI::Range(1, 16384));
   command->add_option("--script", options->Script,
-                      "Steps to run once the window has settled, separated by ';': resize W H, click X Y, "
+                      "Steps to run once the window has settled, separated by ';': resize W H, click X Y, rclick X Y, "
                       "move X Y, wait MS, dump, title, shot FILE, key F2|F3|F5|F12|TAB|RETURN|ESCAPE, "
                       "edit NAME [\"CLASSES\"], close");
   AddInputLimitOptions(*command, options->Limits);

@@ -5,6 +5,7 @@
 #include <corvane/platform/Edit.h>
 #include <corvane/platform/Form.h>
 #include <corvane/platform/Label.h>
+#include <corvane/platform/Menu.h>
 #include <corvane/platform/Screen.h>
 #include <corvane/platform/Text.h>
 #include <corvane/render/Scene.h>
@@ -30,6 +31,8 @@ constexpr TAlphaColor CaptionColor = 0xFF2B579A;
 constexpr TAlphaColor CaptionTextColor = 0xFFFFFFFF;
 constexpr TAlphaColor FrameColor = 0xFF1E3F70;
 constexpr TAlphaColor ShadowColor = 0x40000000;
+constexpr int MenuWidth = 220;
+constexpr float MenuItemHeight = 26;
 
 const char* CaptionOf(TMsgDlgType Type) {
   switch (Type) {
@@ -130,30 +133,71 @@ TModalResult TViewerDialogs::ShowModal(TForm& Form) {
   return Form.ModalResult();
 }
 
+void TViewerDialogs::ShowMenu(TPopupMenu& Menu) {
+  TForm menuForm(nullptr);
+  TMenuItem* chosen = nullptr;
+  float y = 1;
+  for (TMenuItem* item : Menu.Items()) {
+    auto* entry = new TButton(&menuForm);
+    entry->SetParent(&menuForm);
+    entry->SetText(item->Text());
+    entry->TextSettings().SetHorzAlign(TTextAlign::Leading);
+    entry->SetEnabled(item->Enabled());
+    entry->SetBounds(1, y, MenuWidth - 2, MenuItemHeight);
+    entry->SetModalResult(mrOk);
+    entry->SetOnClick([&chosen, item](TObject*) { chosen = item; });
+    y += MenuItemHeight;
+  }
+  menuForm.SetSize(MenuWidth, static_cast<int>(y + 1));
+  menuForm.SetLeft(static_cast<int>(Menu.PopupPoint().X));
+  menuForm.SetTop(static_cast<int>(Menu.PopupPoint().Y));
+  const TForm* outerMenu = std::exchange(open_menu_, &menuForm);
+  struct TRestoreOnExit {
+    const TForm*& Menu;
+    const TForm* Outer;
+    ~TRestoreOnExit() { Menu = Outer; }
+  } restoreOnExit{open_menu_, outerMenu};
+  menuForm.ShowModal();
+  Menu.CloseMenu();
+  // The item runs once the menu is gone: it may open a dialog of its own.
+  if (chosen != nullptr) chosen->Click();
+}
+
 void UseWindowAsScreen(int Width, int Height) {
   Screen().SetSize(Width, Height);
   Screen().SetWorkAreaRect({0, DialogCaptionHeight, static_cast<float>(Width), static_cast<float>(Height)});
 }
 
-void PaintDialogs(TCanvas& Canvas, const std::vector<TForm*>& Dialogs, TSizeF Window) {
-  for (TForm* dialog : Dialogs) {
+namespace {
+
+void PaintCaption(TCanvas& Canvas, const TRectF& Caption, const std::string& Text) {
+  Canvas.Fill().SetColor(CaptionColor);
+  Canvas.FillRect(Caption, 1);
+  Canvas.Font().SetSize(12);
+  Canvas.Fill().SetColor(CaptionTextColor);
+  Canvas.FillText(Caption.Inflate(-8, 0), Text, false, 1, TTextAlign::Leading, TTextAlign::Center);
+}
+
+} // namespace
+
+void PaintDialogs(TCanvas& Canvas, const TViewerDialogs& Dialogs, TSizeF Window) {
+  for (TForm* dialog : Dialogs.Open()) {
     TCanvasStateSaver saver(Canvas);
     Canvas.Fill().SetKind(TBrushKind::Solid);
-    Canvas.Fill().SetColor(DimColor);
-    Canvas.FillRect(TRectF{0, 0, Window.Width, Window.Height}, 1);
+    const bool menu = Dialogs.IsMenu(*dialog);
+    if (!menu) {
+      Canvas.Fill().SetColor(DimColor);
+      Canvas.FillRect(TRectF{0, 0, Window.Width, Window.Height}, 1);
+    }
     const TRectF client = TRectF::FromSize(static_cast<float>(dialog->Left()), static_cast<float>(dialog->Top()),
                                            static_cast<float>(dialog->Width()), static_cast<float>(dialog->Height()));
-    const TRectF frame{client.Left - 1, client.Top - DialogCaptionHeight, client.Right + 1, client.Bottom + 1};
+    const float captionHeight = menu ? 0 : DialogCaptionHeight;
+    const TRectF frame{client.Left - 1, client.Top - captionHeight - 1, client.Right + 1, client.Bottom + 1};
     Canvas.Fill().SetColor(ShadowColor);
     Canvas.FillRect(TRectF{frame.Left + 4, frame.Top + 4, frame.Right + 4, frame.Bottom + 4}, 1);
     Canvas.Fill().SetColor(FrameColor);
     Canvas.FillRect(frame, 1);
-    const TRectF caption{client.Left, frame.Top + 1, client.Right, client.Top};
-    Canvas.Fill().SetColor(CaptionColor);
-    Canvas.FillRect(caption, 1);
-    Canvas.Font().SetSize(12);
-    Canvas.Fill().SetColor(CaptionTextColor);
-    Canvas.FillText(caption.Inflate(-8, 0), dialog->Caption(), false, 1, TTextAlign::Leading, TTextAlign::Center);
+    if (!menu) PaintCaption(Canvas, TRectF{client.Left, frame.Top + 1, client.Right, client.Top}, dialog->Caption());
     Canvas.Translate(client.Left, client.Top);
     Canvas.IntersectClipRect(TRectF{0, 0, client.Width(), client.Height()});
     PaintForm(Canvas, *dialog);

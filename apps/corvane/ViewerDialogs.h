@@ -1,7 +1,7 @@
 #pragma once
 
-// The viewer's dialogs: message boxes, modal forms and the open-file prompt appear in the
-// viewer's window over the form, which dims beneath them. Each runs the viewer's event loop
+// The viewer's dialogs: message boxes, modal forms, the open-file prompt and pop-up menus
+// appear in the viewer's window over the form, which dims beneath a dialog. Each runs the viewer's event loop
 // until it closes, so timers, scripts and the window's own events go on meanwhile; input
 // goes to the topmost dialog. Message boxes are also printed ("message: TEXT") so that a
 // script's output shows them.
@@ -17,6 +17,7 @@
 namespace corvane {
 class TCanvas;
 class TForm;
+class TPopupMenu;
 } // namespace corvane
 
 namespace corvane::host {
@@ -35,6 +36,12 @@ public:
   // A prompt for the file's path; the filter's patterns are shown beside it.
   std::optional<std::string> OpenFile(const std::string& Title, const std::string& Filter) override;
 
+  // Shows Menu at its popup point until an item is chosen or the menu is dismissed (Escape,
+  // a press outside it); then runs the chosen item's Click and closes the menu.
+  void ShowMenu(TPopupMenu& Menu);
+  // Whether Form is an open menu: it has no caption bar, and a press outside closes it.
+  [[nodiscard]] bool IsMenu(const TForm& Form) const { return &Form == open_menu_; }
+
   // Runs once on the next form shown modally, after it is placed and focused and before
   // its loop starts (a script fills in and presses the form's controls this way).
   void AnswerNextModal(std::function<void(TForm&)> Actions) { next_answer_ = std::move(Actions); }
@@ -47,12 +54,14 @@ private:
   std::function<bool()> run_turn_;
   std::function<void(TForm&)> next_answer_;
   std::vector<TForm*> open_;
+  const TForm* open_menu_ = nullptr;
 };
 
 // The screen a dialog is placed on: the window, less a strip at the top for the caption.
 void UseWindowAsScreen(int Width, int Height);
 
-// Dims the window and paints each open dialog in a frame with its caption, the topmost last.
-void PaintDialogs(TCanvas& Canvas, const std::vector<TForm*>& Dialogs, TSizeF Window);
+// Paints the open dialogs, the topmost last: the window dims beneath each dialog, which has a
+// frame and a caption bar; a menu has a frame only.
+void PaintDialogs(TCanvas& Canvas, const TViewerDialogs& Dialogs, TSizeF Window);
 
 } // namespace corvane::host

@@ -54,6 +54,7 @@ TScriptStep ReadStep(std::string_view Step) {
   verb = LowerCaseAscii(verb);
   if (verb == "resize") return MakeStep(TScriptAction::saResize, ReadNumber(first, Step), ReadNumber(second, Step));
   if (verb == "click") return MakeStep(TScriptAction::saClick, ReadNumber(first, Step), ReadNumber(second, Step));
+  if (verb == "rclick") return MakeStep(TScriptAction::saRightClick, ReadNumber(first, Step), ReadNumber(second, Step));
   if (verb == "move") return MakeStep(TScriptAction::saMove, ReadNumber(first, Step), ReadNumber(second, Step));
   if (verb == "title") return MakeStep(TScriptAction::saTitle);
   if (verb == "wait") return MakeStep(TScriptAction::saWait, ReadNumber(first, Step));
@@ -62,7 +63,7 @@ TScriptStep ReadStep(std::string_view Step) {
   if (verb == "shot" && !first.empty()) return MakeStep(TScriptAction::saShot, 0, 0, first);
   if (verb == "key" && !first.empty()) return MakeStep(TScriptAction::saKey, 0, 0, UpperCaseAscii(first));
   if (verb == "edit") return ReadEditStep(Step, Step.substr(verb.size()));
-  throw EMisuse(fmt::format("script step \"{}\" is not one of: resize W H, click X Y, move X Y, wait MS, dump, title, shot FILE, "
+  throw EMisuse(fmt::format("script step \"{}\" is not one of: resize W H, click X Y, rclick X Y, move X Y, wait MS, dump, title, shot FILE, "
                             "key NAME, edit NAME [\"CLASSES\"], close",
                             Step));
 }

@@ -19,6 +19,7 @@ enum class TScriptAction : std::uint8_t {
   saShot,   // shot FILE: write the window's picture to a PNG file
   saKey,    // key F2|F5|F12|TAB: press a key
   saClick,  // click X Y: press and release the left button at a point
+  saRightClick, // rclick X Y: press and release the right button at a point
   saMove,   // move X Y: move the pointer to a point without pressing
   saTitle,  // title: print the window's title
   saWait,   // wait MS: let the real clock run

@@ -9,6 +9,7 @@
 #include <corvane/platform/Edit.h>
 #include <corvane/platform/Form.h>
 #include <corvane/platform/Label.h>
+#include <corvane/platform/Menu.h>
 #include <corvane/platform/Screen.h>
 
 #include <gtest/gtest.h>
@@ -169,6 +170,49 @@ TEST_F(ViewerDialogs, TheOpenFilePromptAnswersWhatWasTyped) {
       return true;
     };
     EXPECT_EQ(Dialogs->OpenFile("Select Image File", "Image Files|*.png;*.jpg|All Files (*.*)|*.*"), c.Answer);
+  }
+}
+
+TEST_F(ViewerDialogs, AMenuRunsTheChosenItemOnceItIsClosed) {
+  struct TCase {
+    const char* Name;
+    std::function<void(TForm&)> Act;
+    int Clicks;
+  };
+  const TCase cases[] = {
+      {"an item clicked", [](TForm& Menu) { ButtonWithResult(Menu, mrOk)->Click(); }, 1},
+      {"Return on the first item", [](TForm& Menu) {
+         std::uint16_t key = vk::Return;
+         char32_t keyChar = 0;
+         Menu.KeyDown(key, keyChar, {});
+       }, 1},
+      {"dismissed", [](TForm& Menu) { Menu.Close(); }, 0},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TPopupMenu menu(nullptr);
+    auto* item = new TMenuItem(&menu);
+    item->SetParent(&menu);
+    item->SetText("Controls Layout");
+    int clicks = 0;
+    bool menuOpenWhenClicked = false;
+    item->SetOnClick([&](TObject*) {
+      ++clicks;
+      menuOpenWhenClicked = Dialogs->Topmost() != nullptr;
+    });
+    Turn = [&](TForm& Shown) {
+      EXPECT_TRUE(Dialogs->IsMenu(Shown));
+      EXPECT_EQ(Shown.Left(), 40);
+      EXPECT_EQ(Shown.Top(), 60);
+      c.Act(Shown);
+      return true;
+    };
+    menu.Popup(40, 60);
+    Dialogs->ShowMenu(menu);
+    EXPECT_EQ(clicks, c.Clicks);
+    EXPECT_FALSE(menuOpenWhenClicked);
+    EXPECT_FALSE(menu.IsOpen());
+    EXPECT_TRUE(Dialogs->Open().empty());
   }
 }
 

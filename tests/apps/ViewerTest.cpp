@@ -116,6 +116,20 @@ TEST(ViewCommand, F3EditsTheControlUnderThePointer) {
   EXPECT_EQ(edited[0].rfind("edited: Save: \"col-6 col-md-3 col-lg-2 m-1\" unchanged, ", 0), 0U) << result.Out;
 }
 
+TEST(ViewCommand, ShowsTheDesignContextMenuAndRunsTheChosenItem) {
+  if (!HasXvfb()) GTEST_SKIP() << "Xvfb (xvfb-run) is not installed: the viewer test needs a virtual display";
+  setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+  // A right press on the layout itself (between two rows) pops its menu up at the pointer
+  // with the first item focused: Return chooses it, and its message box waits for the next
+  // Return. A press outside the second menu closes it without choosing.
+  const TProgramResult result = RunCorvaneUnderXvfb(
+      {"view", Fixture("grid.fmx"), "--design", "--width", "500", "--height", "400", "--script",
+       "rclick 250 34; key RETURN; key RETURN; rclick 250 34; click 10 10; close"});
+  ASSERT_EQ(result.Status, 0) << result.Err;
+  EXPECT_EQ(LinesWith(result.Out, "message: "),
+            std::vector<std::string>{"message: Controls Layout Editor is only available at design time."});
+}
+
 } // namespace
 
 } // namespace corvane::test

@@ -6,6 +6,7 @@
 #include <corvane/controls/Badge.h>
 #include <corvane/controls/ClassOperations.h>
 #include <corvane/controls/FamilyControls.h>
+#include <corvane/controls/RuntimeCSSEditor.h>
 #include <corvane/layout/BreakpointNames.h>
 #include <corvane/layout/ClassStringHelpers.h>
 #include <corvane/layout/ControlData.h>
@@ -21,8 +22,10 @@
 #include <corvane/platform/FormWriter.h>
 #include <corvane/platform/FormatSettings.h>
 #include <corvane/platform/MeasuringCanvas.h>
+#include <corvane/platform/OpenDialog.h>
 #include <corvane/platform/Properties.h>
 #include <corvane/platform/RegexPattern.h>
+#include <corvane/platform/Screen.h>
 #include <corvane/render/RenderBackend.h>
 #include <corvane/render/RenderToFile.h>
 #include <corvane/render/Scene.h>

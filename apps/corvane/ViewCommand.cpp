@@ -2,7 +2,10 @@
 //
 // A window that shows the form at the window's size, lays it out again while the window is
 // resized, delivers mouse and keys to the controls, and runs timers and animations on the
-// real clock. Keys of the viewer itself: F2 overlay, F5 reload, F12 dump the layout as text.
+// real clock. Keys of the viewer itself: F2 overlay, F3 edit the classes of the control under
+// the pointer, F5 reload, F12 dump the layout as text. Dialogs (the class editor, message
+// boxes) open in the window over the form, which goes on running beneath them; what a class
+// edit changed, and the breakpoint of the form's layout, show in the title.
 // Over a control that asks for a pointer shape (a link in a rich-text label) the window shows
 // it, and a link's target appears in the title and on a line at the bottom; a clicked link
 // is printed on standard output.
@@ -12,11 +15,15 @@
 #include "FormSession.h"
 #include "HostErrors.h"
 #include "LayoutFacts.h"
+#include "ViewerClassEdits.h"
+#include "ViewerDialogs.h"
 #include "ViewerOverlay.h"
 #include "ViewerScript.h"
 
+#include <corvane/layout/Layout.h>
 #include <corvane/platform/Application.h>
 #include <corvane/platform/Exception.h>
+#include <corvane/platform/Menu.h>
 #include <corvane/render/Scene.h>
 #include <corvane/render/SdlWindow.h>
 #include <corvane/richtext/AdvancedHTMLLabel.h>
@@ -29,6 +36,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace corvane::host {
 
@@ -65,23 +73,24 @@ public:
         form_(LoadFormFile(Options.Form, mode_, Options.Limits)), script_(ParseViewerScript(Options.Script)),
         window_(OpenWindow()) {
     stamp_ = StampOf(options_.Form);
-    form_->SetSize(window_->Width(), window_->Height());
     ReportLinkClicks(*form_);
-    UpdateTitle();
+    FitFormToWindow();
+    // Last, so that a failing constructor leaves no service behind that points to it.
+    auto dialogs = std::make_unique<TViewerDialogs>([this] { return RunTurn(); });
+    dialogs_ = dialogs.get();
+    previous_dialogs_ = Application().SetDialogs(std::move(dialogs));
+    menu_subscription_ = Application().Messages().SubscribeToMessage<TPopupMenuMessage>(
+        [this](TObject*, const TPopupMenuMessage& Message) { popped_up_menu_ = &Message.Menu(); });
   }
+  ~TViewer() {
+    Application().Messages().Unsubscribe(menu_subscription_);
+    Application().SetDialogs(std::move(previous_dialogs_));
+  }
+  TViewer(const TViewer&) = delete;
+  TViewer& operator=(const TViewer&) = delete;
 
   int Run() {
-    while (running_) {
-      const TWindowEvent event = window_->WaitEvent(WaitBudget());
-      if (event.Kind != TWindowEventKind::weNone) Handle(event);
-      if (Application().NextDueTime() <= Now()) {
-        Application().ProcessMessages();
-        dirty_ = true;
-      }
-      if (options_.Watch) CheckWatchedFile();
-      // A step sees the form as painted: link areas, for one, are known once painted.
-      if (dirty_ && running_) Paint();
-      RunDueScriptStep();
+    while (RunTurn()) {
     }
     return ExitSuccess;
   }
@@ -97,15 +106,52 @@ private:
     }
   }
 
+  // One turn of the event loop; an open dialog runs turns until it closes. False once the
+  // window is closing.
+  bool RunTurn() {
+    const TWindowEvent event = window_->WaitEvent(WaitBudget());
+    if (event.Kind != TWindowEventKind::weNone) Handle(event);
+    ShowPoppedUpMenu();
+    if (Application().NextDueTime() <= Now()) {
+      Application().ProcessMessages();
+      dirty_ = true;
+    }
+    if (options_.Watch && dialogs_->Open().empty()) CheckWatchedFile();
+    ReportSettledEdit();
+    // A step sees the form as painted: link areas, for one, are known once painted.
+    if (dirty_ && running_) Paint();
+    RunDueScriptStep();
+    return running_;
+  }
+
   int WaitBudget() const {
     const TMilliseconds due = Application().NextDueTime() - Now();
     return static_cast<int>(std::clamp(due, 0.0, static_cast<double>(FrameMs)));
   }
 
+  void FitFormToWindow() {
+    form_->SetSize(window_->Width(), window_->Height());
+    UseWindowAsScreen(window_->Width(), window_->Height());
+    UpdateTitle();
+  }
+
+  // The file, the size, the breakpoint of the form's first layout container, the link under
+  // the pointer and the outcome of the last class edit. Set only when it changed: the
+  // breakpoint may change with any pass.
   void UpdateTitle() {
     std::string title = fmt::format("corvane view - {} - {}x{}", options_.Form, form_->Width(), form_->Height());
+    if (const TCorvaneLayout* layout = FirstLayout(*form_)) title += " - " + layout->GetCurrentBreakpoint();
     if (!link_target_.empty()) title += " - " + link_target_;
-    window_->SetTitle(title);
+    if (!edit_outcome_.empty()) title += " - " + edit_outcome_;
+    if (title != window_->Title()) window_->SetTitle(title);
+  }
+
+  static const TCorvaneLayout* FirstLayout(const TFmxObject& Parent) {
+    for (const TFmxObject* child : Parent.Children()) {
+      if (const auto* layout = dynamic_cast<const TCorvaneLayout*>(child)) return layout;
+      if (const TCorvaneLayout* inner = FirstLayout(*child)) return inner;
+    }
+    return nullptr;
   }
 
   // ---- Links ----
@@ -140,11 +186,13 @@ private:
 
   void Handle(const TWindowEvent& Event) {
     dirty_ = true;
+    if (TForm* dialog = dialogs_->Topmost(); dialog != nullptr && Event.Kind != TWindowEventKind::weResized &&
+                                             Event.Kind != TWindowEventKind::weClose) {
+      HandleInDialog(*dialog, Event);
+      return;
+    }
     switch (Event.Kind) {
-      case TWindowEventKind::weResized:
-        form_->SetSize(Event.Width, Event.Height);
-        UpdateTitle();
-        break;
+      case TWindowEventKind::weResized: FitFormToWindow(); break;
       case TWindowEventKind::weMouseDown: form_->MouseDown(Event.Button, Event.Shift, Event.X, Event.Y); break;
       case TWindowEventKind::weMouseUp: form_->MouseUp(Event.Button, Event.Shift, Event.X, Event.Y); break;
       case TWindowEventKind::weMouseMove:
@@ -161,9 +209,35 @@ private:
     }
   }
 
+  // A dialog takes the pointer and the keys, in its own coordinates; Escape cancels it, and
+  // so does a press outside a menu.
+  void HandleInDialog(TForm& Dialog, const TWindowEvent& Event) {
+    const float x = Event.X - static_cast<float>(Dialog.Left());
+    const float y = Event.Y - static_cast<float>(Dialog.Top());
+    if (Event.Kind == TWindowEventKind::weMouseDown && dialogs_->IsMenu(Dialog) && !Dialog.ClientRect().Contains({x, y})) {
+      Dialog.Close();
+      return;
+    }
+    switch (Event.Kind) {
+      case TWindowEventKind::weMouseDown: Dialog.MouseDown(Event.Button, Event.Shift, x, y); break;
+      case TWindowEventKind::weMouseUp: Dialog.MouseUp(Event.Button, Event.Shift, x, y); break;
+      case TWindowEventKind::weMouseMove: Dialog.MouseMove(Event.Shift, x, y); break;
+      case TWindowEventKind::weMouseLeave: Dialog.MouseLeave(); break;
+      case TWindowEventKind::weKeyDown: {
+        std::uint16_t key = Event.Key;
+        char32_t keyChar = Event.KeyChar;
+        Dialog.KeyDown(key, keyChar, Event.Shift);
+        if (key == vk::Escape) Dialog.Close();
+        break;
+      }
+      default: break;
+    }
+  }
+
   void HandleKey(const TWindowEvent& Event) {
     switch (Event.Key) {
       case vk::F2: overlay_ = !overlay_; return;
+      case vk::F3: EditControlUnderPointer(); return;
       case vk::F5: Reload(); return;
       case vk::F12: DumpLayout(); return;
       default: break;
@@ -171,6 +245,34 @@ private:
     std::uint16_t key = Event.Key;
     char32_t keyChar = Event.KeyChar;
     form_->KeyDown(key, keyChar, Event.Shift);
+  }
+
+  // ---- Menus ----
+
+  // A menu pops up while its control handles an event; it is shown once that is done, so
+  // that the control's press has ended.
+  void ShowPoppedUpMenu() {
+    if (TPopupMenu* menu = std::exchange(popped_up_menu_, nullptr)) dialogs_->ShowMenu(*menu);
+  }
+
+  // ---- Class edits ----
+
+  void EditControlUnderPointer() {
+    if (TControl* target = TViewerClassEdits::TargetUnder(form_->Hovered())) class_edits_.Edit(*target, std::nullopt, *dialogs_);
+    else ShowEditOutcome("F3: no control under the pointer");
+  }
+
+  void ReportSettledEdit() {
+    if (const std::optional<std::string> outcome = class_edits_.TakeSettledOutcome(*form_)) ShowEditOutcome(*outcome);
+  }
+
+  // Where the outcome of a class edit is shown: the window's title, and standard output
+  // for scripts.
+  void ShowEditOutcome(const std::string& Text) {
+    fmt::print("edited: {}\n", Text);
+    std::fflush(stdout);
+    edit_outcome_ = Text;
+    UpdateTitle();
   }
 
   void DumpLayout() const {
@@ -186,6 +288,8 @@ private:
       std::unique_ptr<TForm> fresh = LoadFormFile(options_.Form, mode_, options_.Limits);
       fresh->SetSize(window_->Width(), window_->Height());
       ReportLinkClicks(*fresh);
+      class_edits_.Forget();
+      edit_outcome_.clear();
       form_ = std::move(fresh);
       FollowPointer();
       fmt::print(stderr, "corvane: reloaded {}\n", options_.Form);
@@ -229,12 +333,22 @@ private:
       case TScriptAction::saDump: DumpLayout(); break;
       case TScriptAction::saShot: Shoot(step.Text); break;
       case TScriptAction::saKey: PressScriptKey(step.Text); break;
-      case TScriptAction::saClick: Click(static_cast<float>(step.A), static_cast<float>(step.B)); break;
+      case TScriptAction::saClick: Click(static_cast<float>(step.A), static_cast<float>(step.B), TMouseButton::mbLeft); break;
+      case TScriptAction::saRightClick:
+        Click(static_cast<float>(step.A), static_cast<float>(step.B), TMouseButton::mbRight);
+        break;
       case TScriptAction::saMove: MovePointer(static_cast<float>(step.A), static_cast<float>(step.B)); break;
       case TScriptAction::saTitle: PrintTitle(); break;
       case TScriptAction::saWait: step_after_ = Now() + step.A; break;
+      case TScriptAction::saEdit: EditNamedControl(step); break;
       case TScriptAction::saClose: window_->RequestClose(); break;
     }
+  }
+
+  void EditNamedControl(const TScriptStep& Step) {
+    TControl* target = FindControlByName(*form_, Step.Text);
+    if (target == nullptr) throw EMisuse(fmt::format("script step edit: the form has no control named \"{}\"", Step.Text));
+    class_edits_.Edit(*target, Step.Classes, *dialogs_);
   }
 
   void Shoot(const std::string& File) {
@@ -253,16 +367,21 @@ private:
     else if (Name == "F5") event.Key = vk::F5;
     else if (Name == "F12") event.Key = vk::F12;
     else if (Name == "TAB") event.Key = vk::Tab;
-    else throw EMisuse(fmt::format("script key \"{}\" is not one of F2, F5, F12, TAB", Name));
+    else if (Name == "F3") event.Key = vk::F3;
+    else if (Name == "RETURN") event.Key = vk::Return;
+    else if (Name == "ESCAPE") event.Key = vk::Escape;
+    else throw EMisuse(fmt::format("script key \"{}\" is not one of F2, F3, F5, F12, TAB, RETURN, ESCAPE", Name));
     Handle(event);
   }
 
   void MovePointer(float X, float Y) {
     // The system's pointer goes there too, so that its own events do not move it back.
     window_->WarpPointer(X, Y);
-    form_->MouseMove({}, X, Y);
-    FollowPointer();
-    dirty_ = true;
+    TWindowEvent event;
+    event.Kind = TWindowEventKind::weMouseMove;
+    event.X = X;
+    event.Y = Y;
+    Handle(event);
   }
 
   void PrintTitle() const {
@@ -270,11 +389,18 @@ private:
     std::fflush(stdout);
   }
 
-  void Click(float X, float Y) {
+  void Click(float X, float Y, TMouseButton Button) {
     MovePointer(X, Y);
-    form_->MouseDown(TMouseButton::mbLeft, {TShiftStateFlag::ssLeft}, X, Y);
-    form_->MouseUp(TMouseButton::mbLeft, {}, X, Y);
-    dirty_ = true;
+    TWindowEvent event;
+    event.X = X;
+    event.Y = Y;
+    event.Button = Button;
+    event.Kind = TWindowEventKind::weMouseDown;
+    event.Shift = {Button == TMouseButton::mbLeft ? TShiftStateFlag::ssLeft : TShiftStateFlag::ssRight};
+    Handle(event);
+    event.Kind = TWindowEventKind::weMouseUp;
+    event.Shift = {};
+    Handle(event);
   }
 
   // ---- Painting ----
@@ -283,10 +409,12 @@ private:
     window_->Present([this](TCanvas& Canvas) {
       PaintForm(Canvas, *form_);
       if (overlay_) PaintLayoutOverlay(Canvas, *form_);
-      if (!link_target_.empty()) PaintPointerTarget(Canvas, link_target_,
-                                                     {static_cast<float>(window_->Width()), static_cast<float>(window_->Height())});
+      const TSizeF window{static_cast<float>(window_->Width()), static_cast<float>(window_->Height())};
+      if (!link_target_.empty()) PaintPointerTarget(Canvas, link_target_, window);
+      PaintDialogs(Canvas, *dialogs_, window);
     });
     dirty_ = false;
+    UpdateTitle();
   }
 
   TViewOptions options_;
@@ -301,6 +429,12 @@ private:
   std::optional<std::filesystem::file_time_type> stamp_;
   TMilliseconds next_watch_ = 0;
   std::string link_target_; // the target of the link under the pointer, if any
+  std::string edit_outcome_; // what the last class edit changed
+  TViewerClassEdits class_edits_;
+  TViewerDialogs* dialogs_ = nullptr; // installed on the application while the viewer runs
+  std::unique_ptr<TDialogService> previous_dialogs_;
+  TMessageManager::TSubscriptionId menu_subscription_ = 0;
+  TPopupMenu* popped_up_menu_ = nullptr; // shown at the end of the event that popped it up
   bool overlay_ = false;
   bool running_ = true;
   bool dirty_ = true;
@@ -313,7 +447,7 @@ int RunView(const TViewOptions& Options) { return TViewer(Options).Run(); }
 void AddViewCommand(CLI::App& App, TCommandRun& Run) {
   auto options = std::make_shared<TViewOptions>();
   CLI::App* command = App.add_subcommand(
-      "view", "Show the form in a window (F2 overlay, F5 reload, F12 print the layout)");
+      "view", "Show the form in a window (F2 overlay, F3 edit classes, F5 reload, F12 print the layout)");
   command->add_option("FORM", options->Form, "The form file")->required();
   command->add_flag("--design", options->Design, "Load the form as on a designer's surface");
   command->add_flag("--watch", options->Watch, "Reload the form when the file changes");
@@ -322,8 +456,9 @@ void AddViewCommand(CLI::App& App, TCommandRun& Run) {
   command->add_option("--height", options->Height, "Height of the window (default: the form's own)")
       ->check(CLI::Range(1, 16384));
   command->add_option("--script", options->Script,
-                      "Steps to run once the window has settled, separated by ';': resize W H, click X Y, "
-                      "move X Y, wait MS, dump, title, shot FILE, key F2|F5|F12|TAB, close");
+                      "Steps to run once the window has settled, separated by ';': resize W H, click X Y, rclick X Y, "
+                      "move X Y, wait MS, dump, title, shot FILE, key F2|F3|F5|F12|TAB|RETURN|ESCAPE, "
+                      "edit NAME [\"CLASSES\"], close");
   AddInputLimitOptions(*command, options->Limits);
   command->callback([options, &Run] { Run = [options] { return RunView(*options); }; });
 }

@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <sstream>
+#include <utility>
 
 namespace corvane::host {
 
@@ -21,6 +22,29 @@ int ReadNumber(const std::string& Word, std::string_view Step) {
   return value;
 }
 
+TScriptStep MakeStep(TScriptAction Action, int A = 0, int B = 0, std::string Text = {}) {
+  TScriptStep step;
+  step.Action = Action;
+  step.A = A;
+  step.B = B;
+  step.Text = std::move(Text);
+  return step;
+}
+
+// edit NAME or edit NAME "CLASSES": the classes may hold blanks, so they are quoted.
+TScriptStep ReadEditStep(std::string_view Step, std::string_view Arguments) {
+  Arguments = TrimView(Arguments);
+  const std::size_t blank = Arguments.find(' ');
+  TScriptStep step = MakeStep(TScriptAction::saEdit, 0, 0, std::string(Arguments.substr(0, blank)));
+  if (step.Text.empty()) throw EMisuse(fmt::format("script step \"{}\" names no control: edit NAME [\"CLASSES\"]", Step));
+  if (blank == std::string_view::npos) return step;
+  const std::string_view classes = TrimView(Arguments.substr(blank));
+  if (classes.size() < 2 || classes.front() != '"' || classes.back() != '"')
+    throw EMisuse(fmt::format("script step \"{}\": the classes must be in double quotes", Step));
+  step.Classes = std::string(classes.substr(1, classes.size() - 2));
+  return step;
+}
+
 TScriptStep ReadStep(std::string_view Step) {
   std::istringstream words{std::string(Step)};
   std::string verb;
@@ -28,17 +52,19 @@ TScriptStep ReadStep(std::string_view Step) {
   std::string second;
   words >> verb >> first >> second;
   verb = LowerCaseAscii(verb);
-  if (verb == "resize") return {TScriptAction::saResize, ReadNumber(first, Step), ReadNumber(second, Step), {}};
-  if (verb == "click") return {TScriptAction::saClick, ReadNumber(first, Step), ReadNumber(second, Step), {}};
-  if (verb == "move") return {TScriptAction::saMove, ReadNumber(first, Step), ReadNumber(second, Step), {}};
-  if (verb == "title") return {TScriptAction::saTitle, 0, 0, {}};
-  if (verb == "wait") return {TScriptAction::saWait, ReadNumber(first, Step), 0, {}};
-  if (verb == "dump") return {TScriptAction::saDump, 0, 0, {}};
-  if (verb == "close") return {TScriptAction::saClose, 0, 0, {}};
-  if (verb == "shot" && !first.empty()) return {TScriptAction::saShot, 0, 0, first};
-  if (verb == "key" && !first.empty()) return {TScriptAction::saKey, 0, 0, UpperCaseAscii(first)};
-  throw EMisuse(fmt::format("script step \"{}\" is not one of: resize W H, click X Y, move X Y, wait MS, dump, title, shot FILE, "
-                            "key NAME, close",
+  if (verb == "resize") return MakeStep(TScriptAction::saResize, ReadNumber(first, Step), ReadNumber(second, Step));
+  if (verb == "click") return MakeStep(TScriptAction::saClick, ReadNumber(first, Step), ReadNumber(second, Step));
+  if (verb == "rclick") return MakeStep(TScriptAction::saRightClick, ReadNumber(first, Step), ReadNumber(second, Step));
+  if (verb == "move") return MakeStep(TScriptAction::saMove, ReadNumber(first, Step), ReadNumber(second, Step));
+  if (verb == "title") return MakeStep(TScriptAction::saTitle);
+  if (verb == "wait") return MakeStep(TScriptAction::saWait, ReadNumber(first, Step));
+  if (verb == "dump") return MakeStep(TScriptAction::saDump);
+  if (verb == "close") return MakeStep(TScriptAction::saClose);
+  if (verb == "shot" && !first.empty()) return MakeStep(TScriptAction::saShot, 0, 0, first);
+  if (verb == "key" && !first.empty()) return MakeStep(TScriptAction::saKey, 0, 0, UpperCaseAscii(first));
+  if (verb == "edit") return ReadEditStep(Step, Step.substr(verb.size()));
+  throw EMisuse(fmt::format("script step \"{}\" is not one of: resize W H, click X Y, rclick X Y, move X Y, wait MS, dump, title, shot FILE, "
+                            "key NAME, edit NAME [\"CLASSES\"], close",
                             Step));
 }
 

@@ -3,8 +3,10 @@
 // The viewer's script (--script): steps run one after another once the window has settled,
 // so that a test or a screenshot can drive the real window:
 //   "resize 500 400; dump; shot view.png; key F2; close"
+// While a dialog is open the steps go on and their pointer and keys go to the dialog.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,10 +19,14 @@ enum class TScriptAction : std::uint8_t {
   saShot,   // shot FILE: write the window's picture to a PNG file
   saKey,    // key F2|F5|F12|TAB: press a key
   saClick,  // click X Y: press and release the left button at a point
+  saRightClick, // rclick X Y: press and release the right button at a point
   saMove,   // move X Y: move the pointer to a point without pressing
   saTitle,  // title: print the window's title
   saWait,   // wait MS: let the real clock run
   saClose,  // close: ask the window to close, as its close button does
+  saEdit,   // edit NAME ["CLASSES"]: open the class editor on the control NAME; with
+            // classes, replace its text by them and press OK (the outcome's message box
+            // stays open for the next steps); without, leave the editor open
 };
 
 struct TScriptStep {
@@ -28,6 +34,7 @@ struct TScriptStep {
   int A = 0;
   int B = 0;
   std::string Text;
+  std::optional<std::string> Classes; // the classes an edit step types
 };
 
 // Throws EMisuse naming the step that cannot be read.

@@ -218,6 +218,8 @@ public:
   TCorvaneCSS& CorvaneCSS() { return *FCorvaneCSS; }
   [[nodiscard]] const TCorvaneCSS& CorvaneCSS() const { return *FCorvaneCSS; }
   void SetCorvaneCSS(const TCorvaneCSS& Value);
+  // Opens the run-time class editor on this button's classes; True when it closed with OK.
+  bool EditCSSClasses();
 
   // ---- Effects and appearance ----
   [[nodiscard]] bool ShowFocusRing() const { return FShowFocusRing; }

@@ -1,6 +1,7 @@
 list(APPEND area_sources
   AdvancedButton.cpp
   AdvancedButtonAction.cpp
+  AdvancedButtonClassEditor.cpp
   AdvancedButtonGroups.cpp
   AdvancedButtonInput.cpp
   AdvancedButtonPaint.cpp
@@ -14,4 +15,5 @@ list(APPEND area_sources
   FamilyControls.cpp
   FamilyLabel.cpp
   RegisterControlsClasses.cpp
+  RuntimeCSSEditor.cpp
 )

@@ -1,6 +1,7 @@
 #include <corvane/platform/Button.h>
 
 #include <corvane/platform/Canvas.h>
+#include <corvane/platform/Form.h>
 #include <corvane/platform/Properties.h>
 
 namespace corvane {
@@ -17,7 +18,8 @@ const TClassInfo& TButton::StaticClassInfo() {
     TClassInfoBuilder<TButton> builder("TButton", &TControl::StaticClassInfo());
     builder.Creatable()
         .Property("Text", &TButton::Text, &TButton::SetText, std::string())
-        .SubObject("TextSettings", &TButton::TextSettings);
+        .SubObject("TextSettings", &TButton::TextSettings)
+        .Property("ModalResult", &TButton::ModalResult, &TButton::SetModalResult, TModalResult{mrNone});
     return builder.Build();
   }();
   return info;
@@ -33,6 +35,21 @@ void TButton::SetText(const std::string& Value) {
   if (text_ == Value) return;
   text_ = Value;
   Repaint();
+}
+
+void TButton::Click() {
+  if (modal_result_ != mrNone) {
+    if (TForm* form = ParentForm()) form->SetModalResult(modal_result_);
+  }
+  TControl::Click();
+}
+
+void TButton::KeyDown(std::uint16_t& Key, char32_t& KeyChar, TShiftState Shift) {
+  TControl::KeyDown(Key, KeyChar, Shift);
+  if ((Key != vk::Return && Key != vk::Space) || !Enabled()) return;
+  Key = 0;
+  KeyChar = 0;
+  Click();
 }
 
 TButton::TLook TButton::CurrentLook() const {

@@ -4,8 +4,10 @@
 #include <corvane/platform/Application.h>
 #include <corvane/platform/Control.h>
 #include <corvane/platform/Properties.h>
+#include <corvane/platform/Screen.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace corvane {
 
@@ -17,6 +19,7 @@ const TClassInfo& TForm::StaticClassInfo() {
           .PropertyNoDefault("ClientWidth", &TForm::ClientWidth, &TForm::SetClientWidth)
           .PropertyNoDefault("ClientHeight", &TForm::ClientHeight, &TForm::SetClientHeight)
           .SubObject("Padding", static_cast<TBounds& (TForm::*)()>(&TForm::Padding))
+          .Property("Position", &TForm::Position, &TForm::SetPosition, TFormScreenPosition::Designed)
           .Build();
   return info;
 }
@@ -114,7 +117,16 @@ void TForm::SelectNextControl(bool Forward) {
 
 // ---- Showing ----
 
+void TForm::ApplyPosition() {
+  if (position_ != TFormScreenPosition::ScreenCenter) return;
+  const TRectF area = Screen().WorkAreaRect();
+  // Halves round down, as whole pixels; a form larger than the screen starts off its edge.
+  left_ = static_cast<int>(std::floor(area.Left + (area.Width() - float(width_)) / 2));
+  top_ = static_cast<int>(std::floor(area.Top + (area.Height() - float(height_)) / 2));
+}
+
 void TForm::Show() {
+  ApplyPosition();
   visible_ = true;
   Activate();
 }
@@ -123,6 +135,7 @@ void TForm::Hide() { visible_ = false; }
 
 TModalResult TForm::ShowModal() {
   modal_result_ = mrNone;
+  ApplyPosition();
   visible_ = true;
   modal_result_ = Application().Dialogs().ShowModal(*this);
   visible_ = false;

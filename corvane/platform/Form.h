@@ -7,6 +7,7 @@
 #include <corvane/platform/Bounds.h>
 #include <corvane/platform/FmxObject.h>
 #include <corvane/platform/Input.h>
+#include <corvane/platform/Properties.h>
 
 #include <cstdint>
 #include <string>
@@ -25,6 +26,16 @@ inline constexpr TModalResult mrIgnore = 5;
 inline constexpr TModalResult mrYes = 6;
 inline constexpr TModalResult mrNo = 7;
 inline constexpr TModalResult mrClose = 8;
+
+// Where a form goes on the screen when it is shown.
+enum class TFormScreenPosition : std::uint8_t {
+  Designed,     // at its own Left and Top
+  ScreenCenter, // centred on the screen's work area
+};
+template <>
+struct TEnumNames<TFormScreenPosition> {
+  static constexpr std::string_view Values[] = {"Designed", "ScreenCenter"};
+};
 
 class TForm : public TFmxObject {
   CORVANE_CLASS(TForm)
@@ -52,6 +63,11 @@ public:
   void SetLeft(int Value) { left_ = Value; }
   [[nodiscard]] int Top() const { return top_; }
   void SetTop(int Value) { top_ = Value; }
+  [[nodiscard]] TFormScreenPosition Position() const { return position_; }
+  void SetPosition(TFormScreenPosition Value) { position_ = Value; }
+  // Moves the form where Position puts it on the screen; Show and ShowModal call it, and a
+  // dialog service that changed the form's size calls it again.
+  void ApplyPosition();
   TBounds& Padding() { return padding_; }
   const TBounds& Padding() const { return padding_; }
   // Background colour (0xAARRGGBB).
@@ -117,6 +133,7 @@ private:
   TControl* hovered_ = nullptr;
   TControl* captured_ = nullptr;
   TModalResult modal_result_ = mrNone;
+  TFormScreenPosition position_ = TFormScreenPosition::Designed;
   bool visible_ = false;
   TNotifyEvent on_resize_;
   TNotifyEvent on_close_;

@@ -1,5 +1,6 @@
 #include <corvane/platform/Menu.h>
 
+#include <corvane/platform/Application.h>
 #include <corvane/platform/Properties.h>
 
 namespace corvane {
@@ -40,6 +41,7 @@ void TPopupMenu::Popup(float X, float Y) {
   popup_point_ = {X, Y};
   open_ = true;
   on_popup_(this);
+  Application().Messages().SendMessage(this, TPopupMenuMessage(*this));
 }
 
 } // namespace corvane

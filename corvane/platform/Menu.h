@@ -3,6 +3,7 @@
 #include <corvane/platform/FmxObject.h>
 #include <corvane/platform/Geometry.h>
 #include <corvane/platform/Event.h>
+#include <corvane/platform/Messaging.h>
 
 #include <string>
 #include <vector>
@@ -39,7 +40,8 @@ public:
   ~TPopupMenu() override;
 
   [[nodiscard]] std::vector<TMenuItem*> Items() const;
-  // Opens the menu at a point; the window system draws it and calls an item's Click.
+  // Opens the menu at a point and sends a TPopupMenuMessage, on which a window system that
+  // draws menus shows it and calls the chosen item's Click.
   void Popup(float X, float Y);
   [[nodiscard]] bool IsOpen() const { return open_; }
   [[nodiscard]] TPointF PopupPoint() const { return popup_point_; }
@@ -51,6 +53,16 @@ private:
   TPointF popup_point_;
   bool open_ = false;
   TNotifyEvent on_popup_;
+};
+
+// Sent through the application's message manager when a menu pops up.
+class TPopupMenuMessage : public TMessageBase {
+public:
+  explicit TPopupMenuMessage(TPopupMenu& Menu) : menu_(Menu) {}
+  [[nodiscard]] TPopupMenu& Menu() const { return menu_; }
+
+private:
+  TPopupMenu& menu_;
 };
 
 } // namespace corvane

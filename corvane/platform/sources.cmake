@@ -9,9 +9,11 @@ list(APPEND area_sources
   Control.cpp
   MeasuringCanvas.cpp
   Dialogs.cpp
+  OpenDialog.cpp
   EventHandlers.cpp
   FmxObject.cpp
   Form.cpp
+  Screen.cpp
   Menu.cpp
   Messaging.cpp
   Object.cpp

@@ -146,6 +146,7 @@ std::uint16_t KeyFromSdl(SDL_Keycode Key) {
     case SDLK_BACKSPACE: return vk::Back;
     case SDLK_F1: return vk::F1;
     case SDLK_F2: return vk::F2;
+    case SDLK_F3: return vk::F3;
     case SDLK_F5: return vk::F5;
     case SDLK_F12: return vk::F12;
     default: return 0;
@@ -186,7 +187,8 @@ TWindowEvent Translate(const SDL_Event& Event) {
       const SDL_Keycode key = Event.key.keysym.sym;
       out.Kind = TWindowEventKind::weKeyDown;
       out.Key = KeyFromSdl(key);
-      if (out.Key == 0 && key > 0 && key < 0x80) out.KeyChar = static_cast<char32_t>(key);
+      // Space is both a key (it clicks buttons) and a character (it is typed into text).
+      if ((out.Key == 0 || key == SDLK_SPACE) && key > 0 && key < 0x80) out.KeyChar = static_cast<char32_t>(key);
       out.Shift = ShiftFromKeys(Event.key.keysym.mod);
       break;
     }

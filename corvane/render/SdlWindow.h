@@ -30,6 +30,7 @@ enum class TWindowEventKind : std::uint8_t {
 namespace vk {
 inline constexpr std::uint16_t F1 = 112;
 inline constexpr std::uint16_t F2 = 113;
+inline constexpr std::uint16_t F3 = 114;
 inline constexpr std::uint16_t F5 = 116;
 inline constexpr std::uint16_t F12 = 123;
 } // namespace vk

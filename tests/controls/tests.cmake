@@ -5,5 +5,6 @@ corvane_add_test_suite(controls
   controls/AdvancedButtonTest.cpp
   controls/BadgeTest.cpp
   controls/ClassOperationsTest.cpp
+  controls/RuntimeCSSEditorTest.cpp
   controls/FamilyControlsTest.cpp
 )

@@ -7,4 +7,5 @@ corvane_add_test_suite(platform
   platform/EventTest.cpp
   platform/HandlerLifetimeTest.cpp
   platform/WidgetsTest.cpp
+  platform/ModalTest.cpp
 )

@@ -367,6 +367,7 @@ void TCorvaneAdvancedButton::Loaded() {
   ApplySizeMetrics(); // the size table wins over a stored font size and padding
   RepaintGroup();
   UpdateGlowEffect();
+  if (FIsSelected && !FGroupName.empty()) ForceGlowEffectUpdate();
   UpdateBadgeVisibility();
   RefreshBadgePosition();
   UpdateBadgePulsate();

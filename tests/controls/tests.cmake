@@ -4,6 +4,7 @@ corvane_add_test_suite(controls
   controls/AdvancedButtonSizesTest.cpp
   controls/AdvancedButtonTest.cpp
   controls/BadgeTest.cpp
+  controls/ButtonColorsTest.cpp
   controls/ClassOperationsTest.cpp
   controls/FamilyControlsTest.cpp
 )

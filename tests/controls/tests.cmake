@@ -5,6 +5,7 @@ corvane_add_test_suite(controls
   controls/AdvancedButtonTest.cpp
   controls/BadgeTest.cpp
   controls/ButtonColorsTest.cpp
+  controls/ButtonMarkupTest.cpp
   controls/ClassOperationsTest.cpp
   controls/FamilyControlsTest.cpp
 )

@@ -143,6 +143,12 @@ TEST_F(AdvancedButtonPaint, SelectedGroupMemberHasADashedMarkAndAWhiteGlow) {
   EXPECT_FLOAT_EQ(glow->Opacity(), 1.0F);
   EXPECT_EQ(glow->Trigger(), ""); // a designer's surface only
   EXPECT_FALSE(first->GlowEffect()->Enabled());
+
+  // On a designer the selection glows only under the pointer.
+  second->SetDesigning(true);
+  second->ForceGlowEffectUpdate();
+  EXPECT_EQ(glow->Trigger(), "IsMouseOver=true");
+  EXPECT_FALSE(glow->TriggerHolds(*second));
 }
 
 TEST_F(AdvancedButtonPaint, GlowFollowsHoverPressAndFocusOnlyWithHoverEffect) {

@@ -8,6 +8,7 @@
 #include <corvane/platform/Text.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace corvane {
 

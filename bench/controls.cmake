@@ -1,1 +1,2 @@
-corvane_add_benchmark(bench_controls controls/AdvancedButtonBenchmark.cpp)
+corvane_add_benchmark(bench_controls controls/AdvancedButtonBenchmark.cpp controls/ButtonGalleryBenchmark.cpp)
+target_compile_definitions(bench_controls PRIVATE CORVANE_EXAMPLES_DIR="${PROJECT_SOURCE_DIR}/examples")

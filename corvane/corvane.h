@@ -4,6 +4,9 @@
 
 #include <corvane/controls/AdvancedButton.h>
 #include <corvane/controls/Badge.h>
+#include <corvane/controls/ButtonColors.h>
+#include <corvane/controls/ButtonMarkup.h>
+#include <corvane/controls/CaptionWrap.h>
 #include <corvane/controls/ClassOperations.h>
 #include <corvane/controls/FamilyControls.h>
 #include <corvane/controls/RuntimeCSSEditor.h>

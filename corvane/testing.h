@@ -5,3 +5,4 @@
 #include <corvane/testing/VirtualClock.h>
 #include <corvane/testing/FixedTextMetrics.h>
 #include <corvane/testing/RecordingCanvas.h>
+#include <corvane/testing/ReferenceImage.h>

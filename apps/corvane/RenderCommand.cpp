@@ -1,7 +1,8 @@
 // corvane render FORM --width W [--height H] [--scale S] [--design] [--show-indices]
-//                [--set C.P=V ...] -o OUT.png
+//                [--set C.P=V ...] [--state NAME=STATE ...] -o OUT.png
 
 #include "Commands.h"
+#include "ControlStates.h"
 #include "FormAtSize.h"
 #include "HostErrors.h"
 
@@ -19,12 +20,14 @@ namespace {
 
 struct TRenderOptions : TFormAtSizeOptions {
   float Scale = 1;
+  std::vector<std::string> States;
   std::string Output;
 };
 
 int RunRender(const TRenderOptions& Options) {
   const auto session = OpenSettled(Options);
   TForm& form = session->Form();
+  ApplyControlStates(form, Options.States);
   try {
     RenderFormToPng(form, Options.Output, form.Width(), form.Height(), Options.Scale);
   } catch (const Exception& error) {
@@ -42,6 +45,7 @@ void AddRenderCommand(CLI::App& App, TCommandRun& Run) {
   AddShowIndicesOption(*command, options->Adjustments);
   command->add_option("--scale", options->Scale, "Device pixels per pixel, 1 or 2 for example")
       ->check(CLI::Range(0.25F, 4.0F));
+  AddControlStateOption(*command, options->States);
   command->add_option("-o,--output", options->Output, "The PNG file to write")->required();
   command->callback([options, &Run] { Run = [options] { return RunRender(*options); }; });
 }

@@ -1,11 +1,12 @@
 // corvane sheet FORM -o OUT.png [--widths 400,700,...] [--height H] [--design] [--show-indices]
-//               [--set C.P=V ...]
+//               [--set C.P=V ...] [--state NAME=STATE ...]
 //
 // A designer's contact sheet: the form at several widths side by side on one picture, each
 // labelled with its breakpoint and width.
 
 #include "Breakpoints.h"
 #include "Commands.h"
+#include "ControlStates.h"
 #include "FormAdjustments.h"
 #include "FormAtSize.h"
 #include "FormSession.h"
@@ -40,6 +41,7 @@ struct TSheetOptions {
   int Height = 0;
   bool Design = false;
   TFormAdjustments Adjustments;
+  std::vector<std::string> States;
   TInputLimits Limits;
   std::string Output;
 };
@@ -79,6 +81,7 @@ std::unique_ptr<TFormSession> OpenAtWidth(const TSheetOptions& Options, TFormMod
   auto session = std::make_unique<TFormSession>(Options.Form, Mode, Options.Limits);
   ApplyFormAdjustments(session->Form(), Options.Adjustments);
   session->Settle(Width, Options.Height);
+  ApplyControlStates(session->Form(), Options.States);
   return session;
 }
 
@@ -127,6 +130,7 @@ void AddSheetCommand(CLI::App& App, TCommandRun& Run) {
   command->add_flag("--design", options->Design, "Load the form as on a designer's surface");
   AddShowIndicesOption(*command, options->Adjustments);
   AddPropertySettingOption(*command, options->Adjustments);
+  AddControlStateOption(*command, options->States);
   AddInputLimitOptions(*command, options->Limits);
   command->add_option("-o,--output", options->Output, "The PNG file to write")->required();
   command->callback([options, &Run] { Run = [options] { return RunSheet(*options); }; });

@@ -365,8 +365,12 @@ void TCorvaneAdvancedButton::Loaded() {
   SyncStyleClasses();
   UpdateAppearance();
   ApplySizeMetrics(); // the size table wins over a stored font size and padding
+  // A manual size follows its caption even when the file already gave it its final width,
+  // so that no resize comes to ask for it.
+  AdjustManualHeight();
   RepaintGroup();
   UpdateGlowEffect();
+  if (FIsSelected && !FGroupName.empty()) ForceGlowEffectUpdate();
   UpdateBadgeVisibility();
   RefreshBadgePosition();
   UpdateBadgePulsate();

@@ -13,7 +13,10 @@
 //                               and appearance
 //   AdvancedButtonGroups.cpp    toggle groups: members, position, selection
 //   AdvancedButtonAction.cpp    the action link
-//   AdvancedButtonPaint.cpp     a plain body and caption
+//   AdvancedButtonPaint.cpp     the body, border, selection mark, image and caption
+//   AdvancedButtonGlow.cpp      the glow of hover, press, focus and selection
+//   AdvancedButtonMarkup.cpp    the marked-up caption (wrapping in ButtonMarkup.cpp)
+//   ButtonColors.cpp            fill, border and text colour by style and state
 //   ButtonSettings.cpp          the badge settings and the text offset
 
 #include <corvane/controls/Badge.h>
@@ -33,6 +36,8 @@ namespace corvane {
 
 class TCorvaneAdvancedButton;
 class TCorvaneCSS;
+class TCanvas;
+struct TButtonColors;
 class TCorvaneImageSettings;
 class TCorvaneStyleController;
 class TGlowEffect;
@@ -322,6 +327,17 @@ public:
   // The button's own badge and glow; nullptr once someone else has freed them.
   [[nodiscard]] TCorvaneBadge* Badge() const { return FBadge; }
   [[nodiscard]] TGlowEffect* GlowEffect() const { return FGlowEffect; }
+  // Fill, border and text colour for the current style and state (ButtonColors.h).
+  [[nodiscard]] TButtonColors GetStateColors() const;
+  // The glow as the state wants it; a selected group member glows white (or in its outline
+  // colour), on a designer only under the pointer.
+  void ForceGlowEffectUpdate();
+  struct TContentRects {
+    TRectF TextRect;
+    TRectF ImageRect; // empty without an image to show
+  };
+  // Where the caption and the image go inside the padding.
+  [[nodiscard]] TContentRects CalculateContentRects() const;
 
   // ---- Input and framework ----
   void Click() override;
@@ -365,8 +381,18 @@ private:
 
   // AdvancedButtonInput.cpp
   class TClickScope;
-  void UpdateGlowEffect();
   [[nodiscard]] bool IsInside(float X, float Y) const;
+
+  // AdvancedButtonGlow.cpp
+  void UpdateGlowEffect();
+  void ShowSelectionGlow();
+
+  // AdvancedButtonPaint.cpp and AdvancedButtonMarkup.cpp
+  [[nodiscard]] TRectF ContentRect() const;
+  [[nodiscard]] bool HasImage() const;
+  void DrawImage(TCanvas& Canvas, const TRectF& ImageRect, TAlphaColor TextColor) const;
+  void DrawCaption(TCanvas& Canvas, const TRectF& TextRect, TAlphaColor TextColor) const;
+  void DrawMarkupText(TCanvas& Canvas, const TRectF& TextRect, TAlphaColor TextColor) const;
 
   // AdvancedButtonGroups.cpp
   void DeselectGroupSiblings();

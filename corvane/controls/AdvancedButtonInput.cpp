@@ -8,7 +8,6 @@
 #include <corvane/controls/AdvancedButton.h>
 
 #include <corvane/platform/ComponentLink.h>
-#include <corvane/platform/Effects.h>
 
 #include <exception>
 
@@ -30,13 +29,6 @@ private:
 
 bool TCorvaneAdvancedButton::IsInside(float X, float Y) const {
   return X >= 0 && X <= Width() && Y >= 0 && Y <= Height();
-}
-
-// The glow shows hover, focus and selection; its colours come with painting.
-void TCorvaneAdvancedButton::UpdateGlowEffect() {
-  if (FGlowEffect == nullptr || IsDestroying()) return;
-  const bool wanted = (FHoverEffect && FIsHovered) || (FShowFocusRing && IsFocused()) || FIsSelected;
-  FGlowEffect->SetEnabled(wanted && Enabled());
 }
 
 void TCorvaneAdvancedButton::DoMouseEnter() {

@@ -10,6 +10,7 @@
 
 #include <corvane/controls/AdvancedButton.h>
 
+#include <corvane/controls/CaptionWrap.h>
 #include <corvane/controls/ClassOperations.h>
 #include <corvane/platform/Bitmap.h>
 #include <corvane/platform/Canvas.h>
@@ -152,33 +153,6 @@ void TCorvaneAdvancedButton::ForceIntrinsicHeight() {
 
 // ---- 3. Manual height ----
 
-namespace {
-
-// The lines of Caption when wrapped greedily at blanks to Available; a single word wider
-// than that takes a line of its own.
-int WrappedLineCount(const TCanvas& Canvas, const std::string& Caption, float Available) {
-  int lines = 0;
-  std::string line;
-  std::size_t start = 0;
-  while (start <= Caption.size()) {
-    std::size_t end = Caption.find(' ', start);
-    if (end == std::string::npos) end = Caption.size();
-    const std::string word = Caption.substr(start, end - start);
-    start = end + 1;
-    std::string joined = line.empty() ? word : line + " " + word;
-    if (line.empty() || Canvas.TextWidth(joined) <= Available) {
-      line = std::move(joined);
-    } else {
-      ++lines;
-      line = word;
-    }
-  }
-  if (!line.empty()) ++lines;
-  return lines;
-}
-
-} // namespace
-
 float TCorvaneAdvancedButton::CalculateManualHeight() const {
   const std::string& caption = FUseHTMLText ? FHTMLText : FText; // markup is measured as it stands
   if (caption.empty()) return FMinimumHeight;
@@ -195,7 +169,7 @@ float TCorvaneAdvancedButton::CalculateManualHeight() const {
     if (image.ImageList() != nullptr && image.ImageIndex() >= 0 && imageBeside)
       available -= double(image.Size() == 0 ? 24.0F : image.Size()) + image.Spacing() + 8;
     const auto wrapWidth = static_cast<float>(std::max(available, 50.0));
-    const int lines = canvas.TextWidth(caption) <= wrapWidth ? 1 : WrappedLineCount(canvas, caption, wrapWidth);
+    const std::size_t lines = canvas.TextWidth(caption) <= wrapWidth ? 1 : WrapCaptionLines(canvas, caption, wrapWidth).size();
     textHeight = static_cast<float>(lines) * lineHeight;
   } catch (const std::exception&) {
     return FMinimumHeight; // nothing to measure with

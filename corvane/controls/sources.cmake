@@ -3,14 +3,19 @@ list(APPEND area_sources
   AdvancedButtonAction.cpp
   AdvancedButtonClassEditor.cpp
   AdvancedButtonGroups.cpp
+  AdvancedButtonGlow.cpp
   AdvancedButtonInput.cpp
+  AdvancedButtonMarkup.cpp
   AdvancedButtonPaint.cpp
   AdvancedButtonSizes.cpp
   Badge.cpp
   BadgeClasses.cpp
   BadgeGeometry.cpp
   BadgePulse.cpp
+  ButtonColors.cpp
+  ButtonMarkup.cpp
   ButtonSettings.cpp
+  CaptionWrap.cpp
   ClassOperations.cpp
   FamilyControls.cpp
   FamilyLabel.cpp

@@ -22,10 +22,14 @@ public:
 
   [[nodiscard]] bool Enabled() const { return enabled_; }
   void SetEnabled(bool Value);
-  // The condition under which a designer shows the effect ("IsMouseOver=true"); kept for
-  // form files, not evaluated.
+  // The condition under which the effect shows, as "Name=true" or "Name=false": a state of
+  // the control it decorates (IsMouseOver, IsFocused, IsPressed, IsVisible, Enabled) or a
+  // Boolean property that control publishes (IsSelected). Empty: always. A trigger that
+  // names nothing readable is ignored, so the effect shows as if it had none.
   [[nodiscard]] const std::string& Trigger() const { return trigger_; }
-  void SetTrigger(const std::string& Value) { trigger_ = Value; }
+  void SetTrigger(const std::string& Value);
+  // Whether the trigger holds on Control now.
+  [[nodiscard]] bool TriggerHolds(const TControl& Control) const;
 
 protected:
   // Asks the decorated control to repaint.
@@ -60,7 +64,8 @@ private:
   TGlow glow_{DefaultGlowColor, DefaultSoftness, DefaultOpacity};
 };
 
-// The glow of the first enabled glow effect among Control's children, if any.
+// The glow of the first enabled glow effect among Control's children whose trigger holds,
+// if any.
 std::optional<TGlow> FindGlow(const TControl& Control);
 
 } // namespace corvane

@@ -1,5 +1,6 @@
-// The options that change a form after loading it: --set (a published property, by name)
-// and --show-indices (the designer's layout index badges).
+// The options that change a form after loading it: --set (a published property, by name),
+// --show-indices (the designer's layout index badges) and --state (a control shown hovered,
+// pressed, focused, selected or disabled).
 
 #include "ProgramRunner.h"
 
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <fmt/format.h>
 
 #include <memory>
 #include <string>
@@ -144,6 +146,79 @@ TEST(ShowIndicesOption, ImpliesDesignAndWorksOnSheets) {
     ASSERT_EQ(sheet.Status, 0) << sheet.Err;
   }
   EXPECT_NE(ReadFile(scratch.File("design.png")), ReadFile(scratch.File("show-indices.png")));
+}
+
+namespace {
+
+// The colour in the middle of the left end of a button, away from its caption and corners.
+TAlphaColor BodyColour(const std::vector<std::string>& States, int ButtonX) {
+  TScratchDirectory scratch;
+  std::vector<std::string> arguments{"render", Fixture("button-states.fmx"), "--width", "360", "-o",
+                                     scratch.File("states.png")};
+  for (const std::string& state : States) arguments.insert(arguments.end(), {"--state", state});
+  const TProgramResult result = RunCorvane(arguments);
+  EXPECT_EQ(result.Status, 0) << result.Err;
+  if (result.Status != 0) return 0;
+  return LoadPng(scratch.File("states.png"))->GetPixel(ButtonX + 8, 40);
+}
+
+} // namespace
+
+TEST(StateOption, ShowsEachStateInTheButtonsColours) {
+  struct TCase {
+    std::vector<std::string> States;
+    int ButtonX;
+    TAlphaColor Body;
+  };
+  const TCase cases[] = {
+      {{}, 20, 0xFF007BFF},
+      {{"Save=hovered"}, 20, 0xFF0072EC},
+      {{"Save=pressed"}, 20, 0xFF0069D9},
+      {{"Save=focused"}, 20, 0xFF007BFF}, // focus lights the glow, not the body
+      {{"Save=Disabled"}, 20, 0xFFB2D7FF}, // #66B0FF at half opacity over white
+      {{"Pick=selected"}, 200, 0xFF0062CC},
+      {{"Save=hovered", "Pick=selected"}, 20, 0xFF0072EC},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.States));
+    EXPECT_EQ(fmt::format("{:08X}", BodyColour(c.States, c.ButtonX)), fmt::format("{:08X}", c.Body));
+  }
+}
+
+TEST(StateOption, SaysInOneLineWhatItCannotShowAndExitsTwo) {
+  struct TCase {
+    std::string State;
+    std::string Problem;
+  };
+  const TCase cases[] = {
+      {"Save", "expected <Control>=<State>, the state one of hovered, pressed, focused, selected or disabled"},
+      {"=hovered", "expected <Control>=<State>, the state one of hovered, pressed, focused, selected or disabled"},
+      {"Nowhere=hovered", "the form has no component named Nowhere"},
+      {"Icons=hovered", "Icons is a TImageList, not a control"},
+      {"Save=hover", "unknown state hover (expected hovered, pressed, focused, selected or disabled)"},
+      {"Heading=selected", "Heading is a TLabel, which has no selected state"},
+      {"Heading=focused", "Heading cannot take the focus (it is disabled, hidden or not focusable)"},
+  };
+  TScratchDirectory scratch;
+  for (const TCase& c : cases) {
+    const TProgramResult result = RunCorvane(
+        {"render", Fixture("button-states.fmx"), "--width", "360", "-o", scratch.File("x.png"), "--state", c.State});
+    SCOPED_TRACE(c.State);
+    EXPECT_EQ(result.Status, 2);
+    EXPECT_EQ(result.Err, "corvane: --state " + c.State + ": " + c.Problem + "\n");
+  }
+  const TProgramResult sheet =
+      RunCorvane({"sheet", Fixture("button-states.fmx"), "-o", scratch.File("x.png"), "--state", "Save=hover"});
+  EXPECT_EQ(sheet.Status, 2);
+  EXPECT_EQ(sheet.Err, "corvane: --state Save=hover: " + std::string(cases[4].Problem) + "\n");
+}
+
+TEST(StateOption, IsDescribedInTheHelp) {
+  for (const std::string command : {"render", "sheet"}) {
+    const TProgramResult result = RunCorvane({command, "--help"});
+    EXPECT_NE(result.Out.find("--state"), std::string::npos) << command;
+    EXPECT_NE(result.Out.find("hovered, pressed, focused, selected or disabled"), std::string::npos) << command;
+  }
 }
 
 } // namespace corvane::test

@@ -2,6 +2,7 @@
 if(CORVANE_BUILD_APPS)
   corvane_add_test_suite(apps
     apps/AdjustmentsTest.cpp
+    apps/ButtonGalleryTest.cpp
     apps/DeepNestingTest.cpp
     apps/ExplainFixturesTest.cpp
     apps/FormatTest.cpp

@@ -149,6 +149,22 @@ TEST(AdvancedButtonForm, BadValuesInAFileAreRefusedWithTheirPosition) {
   }
 }
 
+// A file that already holds the button's final width sends no resize after loading; the
+// manual height must follow the caption all the same. Written back and read again, the
+// height stays.
+TEST(AdvancedButtonForm, AManualSizeButtonLoadedAtItsWidthFollowsItsCaption) {
+  TFixedTextMetrics metrics;
+  // 120 wide with padding 12: 86 available; the caption is 133 wide and takes two lines
+  // ("many words", "in a row") of 20.16.
+  const std::string properties =
+      "    ButtonSize = bsManual\n    Text = 'many words in a row'\n    Size.Width = 120\n    Size.Height = 40\n";
+  auto root = ReadForm(FormWithButton(properties), "manual.fmx");
+  const float expected = 2 * 20.16F + 6 + 6 + 10;
+  EXPECT_FLOAT_EQ(ButtonOf(*root).Height(), expected);
+  auto again = ReadForm(WriteForm(*root), "again.fmx");
+  EXPECT_FLOAT_EQ(ButtonOf(*again).Height(), expected);
+}
+
 TEST(AdvancedButtonForm, ExtremeNumbersInAFileLoadWithoutHarm) {
   TFixedTextMetrics metrics;
   const char* lines[] = {

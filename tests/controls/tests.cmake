@@ -1,9 +1,12 @@
 # One suite for the controls area; each control's tests are listed here, one per line.
 corvane_add_test_suite(controls
   controls/AdvancedButtonFormTest.cpp
+  controls/AdvancedButtonPaintTest.cpp
   controls/AdvancedButtonSizesTest.cpp
   controls/AdvancedButtonTest.cpp
   controls/BadgeTest.cpp
+  controls/ButtonColorsTest.cpp
+  controls/ButtonMarkupTest.cpp
   controls/ClassOperationsTest.cpp
   controls/RuntimeCSSEditorTest.cpp
   controls/FamilyControlsTest.cpp

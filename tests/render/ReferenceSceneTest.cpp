@@ -7,8 +7,8 @@
 
 #include <corvane/platform/Bitmap.h>
 #include <corvane/render/Surface.h>
+#include <corvane/testing/ReferenceImage.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -16,8 +16,6 @@ namespace corvane::testing {
 namespace {
 
 const std::filesystem::path ReferenceDir = CORVANE_FIXTURES_DIR "/render";
-// The largest difference of one channel of one pixel that still counts as equal.
-constexpr int ChannelTolerance = 8;
 
 void SetFill(TCanvas& c, TAlphaColor Color) {
   c.Fill().SetKind(TBrushKind::Solid);
@@ -100,27 +98,6 @@ void PaintReferenceScene(TCanvas& c) {
   DrawBitmapAndEffects(c);
 }
 
-struct Difference {
-  int Pixels = 0;
-  int FirstX = -1, FirstY = -1;
-};
-
-Difference Compare(const TImageSurface& Actual, const TBitmap& Reference) {
-  Difference d;
-  for (int y = 0; y < Reference.Height(); ++y)
-    for (int x = 0; x < Reference.Width(); ++x) {
-      const TAlphaColor a = Actual.Pixel(x, y);
-      const TAlphaColor b = Reference.GetPixel(x, y);
-      for (int shift : {0, 8, 16, 24}) {
-        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > ChannelTolerance) {
-          if (d.Pixels++ == 0) d.FirstX = x, d.FirstY = y;
-          break;
-        }
-      }
-    }
-  return d;
-}
-
 class ReferenceSceneTest : public RenderBackendTest,
                            public ::testing::WithParamInterface<float> {};
 
@@ -133,25 +110,9 @@ TEST_P(ReferenceSceneTest, MatchesTheReferencePicture) {
   surface.Canvas().EndScene();
 
   const auto reference = ReferenceDir / ("scene@" + std::to_string(static_cast<int>(scale)) + "x.png");
-  const char* update = std::getenv("CORVANE_UPDATE_REFERENCE_IMAGES");
-  if (update != nullptr && std::string(update) == "1") {
-    surface.SaveToPng(reference.string());
-    GTEST_SKIP() << "wrote " << reference << "; look at it before committing it";
-  }
-  ASSERT_TRUE(std::filesystem::exists(reference))
-      << "missing reference picture " << reference
-      << "; create it with CORVANE_UPDATE_REFERENCE_IMAGES=1 and check it by eye";
-  TBitmap expected;
-  expected.LoadFromFile(reference.string());
-  ASSERT_EQ(expected.Width(), surface.PixelWidth());
-  ASSERT_EQ(expected.Height(), surface.PixelHeight());
-  const Difference d = Compare(surface, expected);
-  if (d.Pixels > 0) {
-    const auto actual = ScratchDir() / reference.filename();
-    surface.SaveToPng(actual.string());
-    FAIL() << d.Pixels << " pixels differ by more than " << ChannelTolerance << ", the first at (" << d.FirstX
-           << ", " << d.FirstY << "); this run's picture is " << actual;
-  }
+  const TReferenceComparison comparison = CompareWithReference(surface, reference, ScratchDir());
+  if (comparison.Outcome == TReferenceComparison::TOutcome::Written) GTEST_SKIP() << comparison.Message;
+  EXPECT_EQ(comparison.Outcome, TReferenceComparison::TOutcome::Matches) << comparison.Message;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ReferenceSceneTest, ::testing::Values(1.0F, 2.0F),

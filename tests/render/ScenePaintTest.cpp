@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -86,6 +87,40 @@ TEST_F(ScenePaintTest, AnEnabledGlowEffectComposesTheLayerOverItsHalo) {
   canvas.Clear();
   PaintControl(canvas, *button);
   EXPECT_TRUE(canvas.OfKind(Op::EndLayer).empty());
+}
+
+TEST_F(ScenePaintTest, AGlowWithATriggerShowsOnlyWhileItHolds) {
+  auto* shape = Add<TRectangle>(*form, {10, 10, 60, 40});
+  auto* glow = new TGlowEffect(form.get());
+  glow->SetParent(shape);
+  auto glows = [&] {
+    TRecordingCanvas canvas;
+    PaintControl(canvas, *shape);
+    return !canvas.OfKind(Op::EndLayer).empty();
+  };
+  struct TCase {
+    std::string Trigger;
+    bool MouseOver;
+    bool Expected;
+  };
+  const TCase cases[] = {
+      {"", false, true},
+      {"IsMouseOver=true", false, false},
+      {"IsMouseOver=true", true, true},
+      {" ismouseover = TRUE ", true, true},
+      {"IsMouseOver=false", true, false},
+      {"Enabled=true", false, true},
+      {"Visible=false", false, false},   // a published Boolean property
+      {"NoSuchState=true", false, true}, // names nothing: ignored
+      {"IsMouseOver=maybe", false, true},
+      {"IsMouseOver", false, true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Trigger);
+    glow->SetTrigger(c.Trigger);
+    if (c.MouseOver != shape->IsMouseOver()) c.MouseOver ? shape->DoMouseEnter() : shape->DoMouseLeave();
+    EXPECT_EQ(glows(), c.Expected);
+  }
 }
 
 } // namespace

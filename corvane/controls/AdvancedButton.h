@@ -13,6 +13,8 @@
 //                               and appearance
 //   AdvancedButtonGroups.cpp    toggle groups: members, position, selection
 //   AdvancedButtonAction.cpp    the action link
+//   AdvancedButtonTabs.cpp      the linked tab control
+//   AdvancedButtonClasses.cpp   class-string operations on the button itself
 //   AdvancedButtonPaint.cpp     a plain body and caption
 //   ButtonSettings.cpp          the badge settings and the text offset
 
@@ -23,6 +25,7 @@
 #include <corvane/platform/Event.h>
 #include <corvane/platform/Font.h>
 #include <corvane/platform/TextLayout.h>
+#include <corvane/types/CSSEnums.h>
 
 #include <cstdint>
 #include <memory>
@@ -300,6 +303,24 @@ public:
   // a group name or a parent.
   [[nodiscard]] std::vector<TCorvaneAdvancedButton*> GetGroupButtons() const;
   [[nodiscard]] TGroupPosition GetGroupPosition() const;
+  // Moves this button to the right edge of LeftButton, on its row; nullptr does nothing.
+  void PositionRightOf(TCorvaneAdvancedButton* LeftButton);
+
+  // ---- Class-string operations on the button itself (see ClassOperations.h) ----
+  [[nodiscard]] std::string GetComputedCSS();
+  void AddCSSClass(const std::string& ClassName);
+  void RemoveCSSClass(const std::string& ClassName);
+  void ToggleCSSClass(const std::string& ClassName);
+  [[nodiscard]] bool HasCSSClass(const std::string& ClassName);
+  void ClearCSSClasses();
+  void SetColumn(int Size);
+  void SetColumn(int Size, int SmallSize);
+  void SetColumn(int Size, int SmallSize, int MediumSize);
+  void SetColumn(int Size, int SmallSize, int MediumSize, int LargeSize);
+  void SetColumn(int Size, int SmallSize, int MediumSize, int LargeSize, int XLargeSize);
+  void StartNewRow(bool Value);
+  void StartNewRow(TCorvaneBreakpoint Breakpoint);
+  void OptimizeForRowSharing();
 
   // ---- Other published values ----
   [[nodiscard]] int LayoutIndex() const;

@@ -1,6 +1,7 @@
 list(APPEND area_sources
   AdvancedButton.cpp
   AdvancedButtonAction.cpp
+  AdvancedButtonClasses.cpp
   AdvancedButtonGroups.cpp
   AdvancedButtonInput.cpp
   AdvancedButtonPaint.cpp

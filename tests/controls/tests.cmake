@@ -1,6 +1,7 @@
 # One suite for the controls area; each control's tests are listed here, one per line.
 corvane_add_test_suite(controls
   controls/AdvancedButtonFormTest.cpp
+  controls/AdvancedButtonGroupsTest.cpp
   controls/AdvancedButtonSizesTest.cpp
   controls/AdvancedButtonTest.cpp
   controls/BadgeTest.cpp

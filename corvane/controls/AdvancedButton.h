@@ -39,6 +39,7 @@ class TCorvaneCSS;
 class TCorvaneImageSettings;
 class TCorvaneStyleController;
 class TGlowEffect;
+class TTabControl;
 
 // Colour style. The outline styles are ordinals 9 to 16.
 enum class TCorvaneButtonStyle : std::uint8_t {
@@ -335,6 +336,16 @@ public:
   [[nodiscard]] TActionLinkClass GetActionLinkClass() const override;
   virtual void UpdateFromAction(TBasicAction* Sender, bool CheckDefaults);
 
+  // ---- Linked tab control ----
+  // A button whose action switches tabs follows its tab control: whenever the active tab
+  // changes (after the tab control's own OnChange and the buttons linked before it), the
+  // button re-evaluates its enabled state. Assigning such an action links its tab control;
+  // the link ends with a new action, UnlinkTabControl, or either side's destruction.
+  void LinkTabControl(TTabControl* TabControl);
+  void UnlinkTabControl();
+  [[nodiscard]] TTabControl* LinkedTabControl() const { return FTabControl; }
+  void TabControlChanged(TObject* Sender);
+
   // ---- State ----
   [[nodiscard]] bool IsHovered() const { return FIsHovered; }
   [[nodiscard]] bool IsButtonPressed() const { return FIsPressed; }
@@ -391,6 +402,10 @@ private:
   void DeselectGroupSiblings();
   void RepaintGroup();
 
+  // AdvancedButtonTabs.cpp
+  // Links the tab control of a tab-changing action's tab and re-evaluates the enabled state.
+  void FollowTabChangingAction();
+
   std::unique_ptr<TCorvaneCSS> FCorvaneCSS;
   TCorvaneButtonStyle FButtonStyle = TCorvaneButtonStyle::bsPrimary;
   TCorvaneButtonSize FButtonSize = TCorvaneButtonSize::bsDefault;
@@ -428,6 +443,8 @@ private:
   bool FProcessingClick = false;
   TGlowEffect* FGlowEffect = nullptr; // owned, a child of the button
   TCorvaneButtonLayout FButtonLayout = TCorvaneButtonLayout::blTextOnly;
+  TTabControl* FTabControl = nullptr; // not owned; free notification both ways
+  bool FIsUpdatingFromTab = false;
   std::string FDataString;
   float FMinimumHeight = 40;
   bool FIsAdjustingHeight = false;

@@ -6,6 +6,7 @@ list(APPEND area_sources
   AdvancedButtonInput.cpp
   AdvancedButtonPaint.cpp
   AdvancedButtonSizes.cpp
+  AdvancedButtonTabs.cpp
   Badge.cpp
   BadgeClasses.cpp
   BadgeGeometry.cpp

@@ -3,6 +3,7 @@ corvane_add_test_suite(controls
   controls/AdvancedButtonFormTest.cpp
   controls/AdvancedButtonGroupsTest.cpp
   controls/AdvancedButtonSizesTest.cpp
+  controls/AdvancedButtonTabsTest.cpp
   controls/AdvancedButtonTest.cpp
   controls/BadgeTest.cpp
   controls/ClassOperationsTest.cpp

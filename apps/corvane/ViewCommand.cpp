@@ -80,7 +80,12 @@ public:
       }
       if (options_.Watch) CheckWatchedFile();
       // A step sees the form as painted: link areas, for one, are known once painted.
-      if (dirty_ && running_) Paint();
+      // Before painting what changed, the idle step brings controls up to date with their
+      // actions (a tab switched by a click disables the button for that tab).
+      if (dirty_ && running_) {
+        Application().Idle();
+        Paint();
+      }
       RunDueScriptStep();
     }
     return ExitSuccess;

@@ -5,6 +5,7 @@
 #include <corvane/controls/AdvancedButton.h>
 #include <corvane/platform/Actions.h>
 #include <corvane/platform/TabControl.h>
+#include <corvane/testing.h>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,28 @@ TEST(AdvancedButtonTabs, ActionEnabledStateByKindOfAction) {
   EXPECT_FALSE(ActionEnabledState(nullptr, &disabled));
   EXPECT_TRUE(ActionEnabledState(nullptr, &basic));
   EXPECT_TRUE(ActionEnabledState(nullptr, nullptr));
+}
+
+TEST(AdvancedButtonTabs, TheIdleStepCatchesUpWithChangesNobodyAnnounced) {
+  TScopedVirtualClock clock;
+  TTabScene scene;
+  // Pointing the first action at the second tab tells no button.
+  scene.Actions[0]->SetTab(scene.Tabs->Tabs(1));
+  scene.Actions[1]->SetTab(scene.Tabs->Tabs(0));
+  EXPECT_EQ(EnabledStates(scene), (std::vector<bool>{false, true, true}));
+  clock->Advance(0);
+  EXPECT_EQ(EnabledStates(scene), (std::vector<bool>{true, false, true}));
+
+  TAction save(nullptr);
+  bool saving = false;
+  save.SetOnUpdate([&](TObject*) { save.SetEnabled(!saving); });
+  scene.Buttons[2]->SetAction(&save);
+  saving = true;
+  clock->Advance(0);
+  EXPECT_FALSE(scene.Buttons[2]->Enabled());
+  saving = false;
+  clock->Advance(0);
+  EXPECT_TRUE(scene.Buttons[2]->Enabled());
 }
 
 // ---- Any order of ending links and freeing ----

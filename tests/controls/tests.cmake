@@ -1,5 +1,6 @@
 # One suite for the controls area; each control's tests are listed here, one per line.
 corvane_add_test_suite(controls
+  controls/ActionFormTest.cpp
   controls/AdvancedButtonFormTest.cpp
   controls/AdvancedButtonGroupsTest.cpp
   controls/AdvancedButtonSizesTest.cpp

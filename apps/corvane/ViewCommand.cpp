@@ -119,7 +119,12 @@ private:
     if (options_.Watch && dialogs_->Open().empty()) CheckWatchedFile();
     ReportSettledEdit();
     // A step sees the form as painted: link areas, for one, are known once painted.
-    if (dirty_ && running_) Paint();
+    // Before painting what changed, the idle step brings controls up to date with their
+    // actions (a tab switched by a click disables the button for that tab).
+    if (dirty_ && running_) {
+      Application().Idle();
+      Paint();
+    }
     RunDueScriptStep();
     return running_;
   }

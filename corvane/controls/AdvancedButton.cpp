@@ -6,6 +6,7 @@
 #include <corvane/layout/ControlData.h>
 #include <corvane/platform/Animation.h>
 #include <corvane/platform/Effects.h>
+#include <corvane/platform/TabControl.h>
 #include <corvane/platform/Text.h>
 #include <corvane/theme/StyleController.h>
 #include <corvane/types/CorvaneCSS.h>
@@ -111,6 +112,7 @@ void TCorvaneAdvancedButton::CreateChildren() {
 
 TCorvaneAdvancedButton::~TCorvaneAdvancedButton() {
   BeforeDestruction();
+  UnlinkTabControl();
   if (FStyleController != nullptr)
     FStyleController->Unsubscribe(TNotifyEvent(this, &TCorvaneAdvancedButton::StyleControllerChanged));
   FFont.SetOnChanged({});
@@ -126,6 +128,7 @@ void TCorvaneAdvancedButton::Notification(TComponent* AComponent, TOperation Ope
   if (AComponent == FGlowEffect) FGlowEffect = nullptr;
   // A controller being destroyed is not asked to unsubscribe: it calls nobody any more.
   if (AComponent == FStyleController) FStyleController = nullptr;
+  if (AComponent == FTabControl) UnlinkTabControl();
 }
 
 // ---- Text ----
@@ -368,6 +371,8 @@ void TCorvaneAdvancedButton::Loaded() {
   // A manual size follows its caption even when the file already gave it its final width,
   // so that no resize comes to ask for it.
   AdjustManualHeight();
+  // A form file may name the action's tab after the button's action.
+  FollowTabChangingAction();
   RepaintGroup();
   UpdateGlowEffect();
   if (FIsSelected && !FGroupName.empty()) ForceGlowEffectUpdate();

@@ -17,6 +17,9 @@
 //   AdvancedButtonGlow.cpp      the glow of hover, press, focus and selection
 //   AdvancedButtonMarkup.cpp    the marked-up caption (wrapping in ButtonMarkup.cpp)
 //   ButtonColors.cpp            fill, border and text colour by style and state
+//   AdvancedButtonTabs.cpp      the linked tab control
+//   AdvancedButtonClasses.cpp   class-string operations on the button itself
+//   AdvancedButtonClassEditor.cpp  the run-time class editor opened on the button
 //   ButtonSettings.cpp          the badge settings and the text offset
 
 #include <corvane/controls/Badge.h>
@@ -26,6 +29,7 @@
 #include <corvane/platform/Event.h>
 #include <corvane/platform/Font.h>
 #include <corvane/platform/TextLayout.h>
+#include <corvane/types/CSSEnums.h>
 
 #include <cstdint>
 #include <memory>
@@ -41,6 +45,7 @@ struct TButtonColors;
 class TCorvaneImageSettings;
 class TCorvaneStyleController;
 class TGlowEffect;
+class TTabControl;
 
 // Colour style. The outline styles are ordinals 9 to 16.
 enum class TCorvaneButtonStyle : std::uint8_t {
@@ -307,6 +312,24 @@ public:
   // a group name or a parent.
   [[nodiscard]] std::vector<TCorvaneAdvancedButton*> GetGroupButtons() const;
   [[nodiscard]] TGroupPosition GetGroupPosition() const;
+  // Moves this button to the right edge of LeftButton, on its row; nullptr does nothing.
+  void PositionRightOf(TCorvaneAdvancedButton* LeftButton);
+
+  // ---- Class-string operations on the button itself (see ClassOperations.h) ----
+  [[nodiscard]] std::string GetComputedCSS();
+  void AddCSSClass(const std::string& ClassName);
+  void RemoveCSSClass(const std::string& ClassName);
+  void ToggleCSSClass(const std::string& ClassName);
+  [[nodiscard]] bool HasCSSClass(const std::string& ClassName);
+  void ClearCSSClasses();
+  void SetColumn(int Size);
+  void SetColumn(int Size, int SmallSize);
+  void SetColumn(int Size, int SmallSize, int MediumSize);
+  void SetColumn(int Size, int SmallSize, int MediumSize, int LargeSize);
+  void SetColumn(int Size, int SmallSize, int MediumSize, int LargeSize, int XLargeSize);
+  void StartNewRow(bool Value);
+  void StartNewRow(TCorvaneBreakpoint Breakpoint);
+  void OptimizeForRowSharing();
 
   // ---- Other published values ----
   [[nodiscard]] int LayoutIndex() const;
@@ -320,6 +343,16 @@ public:
   void SetAction(TBasicAction* Value) override;
   [[nodiscard]] TActionLinkClass GetActionLinkClass() const override;
   virtual void UpdateFromAction(TBasicAction* Sender, bool CheckDefaults);
+
+  // ---- Linked tab control ----
+  // A button whose action switches tabs follows its tab control: whenever the active tab
+  // changes (after the tab control's own OnChange and the buttons linked before it), the
+  // button re-evaluates its enabled state. Assigning such an action links its tab control;
+  // the link ends with a new action, UnlinkTabControl, or either side's destruction.
+  void LinkTabControl(TTabControl* TabControl);
+  void UnlinkTabControl();
+  [[nodiscard]] TTabControl* LinkedTabControl() const { return FTabControl; }
+  void TabControlChanged(TObject* Sender);
 
   // ---- State ----
   [[nodiscard]] bool IsHovered() const { return FIsHovered; }
@@ -398,6 +431,10 @@ private:
   void DeselectGroupSiblings();
   void RepaintGroup();
 
+  // AdvancedButtonTabs.cpp
+  // Links the tab control of a tab-changing action's tab and re-evaluates the enabled state.
+  void FollowTabChangingAction();
+
   std::unique_ptr<TCorvaneCSS> FCorvaneCSS;
   TCorvaneButtonStyle FButtonStyle = TCorvaneButtonStyle::bsPrimary;
   TCorvaneButtonSize FButtonSize = TCorvaneButtonSize::bsDefault;
@@ -435,6 +472,8 @@ private:
   bool FProcessingClick = false;
   TGlowEffect* FGlowEffect = nullptr; // owned, a child of the button
   TCorvaneButtonLayout FButtonLayout = TCorvaneButtonLayout::blTextOnly;
+  TTabControl* FTabControl = nullptr; // not owned; free notification both ways
+  bool FIsUpdatingFromTab = false;
   std::string FDataString;
   float FMinimumHeight = 40;
   bool FIsAdjustingHeight = false;

@@ -69,8 +69,11 @@ TActionLinkClass TCorvaneAdvancedButton::GetActionLinkClass() const {
 
 void TCorvaneAdvancedButton::SetAction(TBasicAction* Value) {
   if (Value == Action()) return;
+  UnlinkTabControl();
   TControl::SetAction(Value);
-  if (Value != nullptr) UpdateFromAction(Value, true);
+  if (Value == nullptr) return;
+  UpdateFromAction(Value, true);
+  FollowTabChangingAction();
 }
 
 void TCorvaneAdvancedButton::UpdateFromAction(TBasicAction* Sender, bool CheckDefaults) {

@@ -55,6 +55,14 @@ void TCorvaneAdvancedButton::RepaintGroup() {
   for (TCorvaneAdvancedButton* member : members) member->Repaint();
 }
 
+void TCorvaneAdvancedButton::PositionRightOf(TCorvaneAdvancedButton* LeftButton) {
+  if (LeftButton == nullptr) return;
+  const double right = static_cast<double>(LeftButton->Position().X()) + LeftButton->Width();
+  Position().SetPoint({static_cast<float>(right), LeftButton->Position().Y()});
+  Repaint();
+  LeftButton->Repaint();
+}
+
 void TCorvaneAdvancedButton::SetGroupName(const std::string& Value) {
   if (Value == FGroupName) return;
   FGroupName = Value;

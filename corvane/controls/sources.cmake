@@ -2,12 +2,14 @@ list(APPEND area_sources
   AdvancedButton.cpp
   AdvancedButtonAction.cpp
   AdvancedButtonClassEditor.cpp
+  AdvancedButtonClasses.cpp
   AdvancedButtonGroups.cpp
   AdvancedButtonGlow.cpp
   AdvancedButtonInput.cpp
   AdvancedButtonMarkup.cpp
   AdvancedButtonPaint.cpp
   AdvancedButtonSizes.cpp
+  AdvancedButtonTabs.cpp
   Badge.cpp
   BadgeClasses.cpp
   BadgeGeometry.cpp

@@ -1,5 +1,7 @@
 #include <corvane/platform/Actions.h>
 
+#include <corvane/platform/Application.h>
+
 #include <corvane/platform/Control.h>
 #include <corvane/platform/Properties.h>
 #include <corvane/platform/TabControl.h>
@@ -54,11 +56,63 @@ void TBasicAction::RegisterChanges(TBasicActionLink* Link) {
 
 void TBasicAction::UnRegisterChanges(TBasicActionLink* Link) { std::erase(links_, Link); }
 
+// ---- TContainedAction, TActionList ----
+
+const TClassInfo& TContainedAction::StaticClassInfo() {
+  using C = TContainedAction;
+  static const TClassInfo info = TClassInfoBuilder<C>("TContainedAction", &TBasicAction::StaticClassInfo())
+                                     .Property("Category", &C::Category, &C::SetCategory, std::string{})
+                                     .Build();
+  return info;
+}
+
+TContainedAction::TContainedAction(TComponent* AOwner) : TBasicAction(AOwner) {}
+TContainedAction::~TContainedAction() { BeforeDestruction(); }
+
+void TContainedAction::SetActionList(TActionList* Value) {
+  if (Value == action_list_) return;
+  if (action_list_ != nullptr) std::erase(action_list_->actions_, this);
+  action_list_ = Value;
+  if (action_list_ != nullptr) action_list_->actions_.push_back(this);
+}
+
+TComponent* TContainedAction::GetParentComponent() const { return action_list_; }
+
+void TContainedAction::SetParentComponent(TComponent* Value) { SetActionList(dynamic_cast<TActionList*>(Value)); }
+
+void TContainedAction::DetachBeforeDestruction() {
+  SetActionList(nullptr);
+  TBasicAction::DetachBeforeDestruction();
+}
+
+const TClassInfo& TActionList::StaticClassInfo() {
+  static const TClassInfo info =
+      TClassInfoBuilder<TActionList>("TActionList", &TComponent::StaticClassInfo()).Creatable().Build();
+  return info;
+}
+
+TActionList::TActionList(TComponent* AOwner) : TComponent(AOwner) {}
+TActionList::~TActionList() { BeforeDestruction(); }
+
+TContainedAction* TActionList::Actions(int Index) const {
+  return Index >= 0 && Index < ActionCount() ? actions_[static_cast<std::size_t>(Index)] : nullptr;
+}
+
+void TActionList::GetChildren(const TGetChildProc& Proc, TComponent* Root) const {
+  for (TContainedAction* action : actions_)
+    if (action->Owner() == Root && action->Stored()) Proc(action);
+}
+
+void TActionList::DetachBeforeDestruction() {
+  while (!actions_.empty()) actions_.back()->SetActionList(nullptr);
+  TComponent::DetachBeforeDestruction();
+}
+
 // ---- TCustomAction ----
 
 const TClassInfo& TCustomAction::StaticClassInfo() {
   using C = TCustomAction;
-  static const TClassInfo info = TClassInfoBuilder<C>("TCustomAction", &TBasicAction::StaticClassInfo())
+  static const TClassInfo info = TClassInfoBuilder<C>("TCustomAction", &TContainedAction::StaticClassInfo())
                                      .Property("Caption", &C::Caption, &C::SetCaption, std::string{})
                                      .Property("Checked", &C::Checked, &C::SetChecked, false)
                                      .Property("Enabled", &C::Enabled, &C::SetEnabled, true)
@@ -68,7 +122,7 @@ const TClassInfo& TCustomAction::StaticClassInfo() {
   return info;
 }
 
-TCustomAction::TCustomAction(TComponent* AOwner) : TBasicAction(AOwner) {}
+TCustomAction::TCustomAction(TComponent* AOwner) : TContainedAction(AOwner) {}
 TCustomAction::~TCustomAction() { BeforeDestruction(); }
 
 namespace {
@@ -161,6 +215,10 @@ void TBasicActionLink::SetAction(TBasicAction* Value) {
 bool TBasicActionLink::Update() { return action_ != nullptr && action_->Update(); }
 
 bool TBasicActionLink::Execute() { return action_ != nullptr && action_->Execute(); }
+
+TActionLink::TActionLink(TControl* Client) : client_(Client) { Application().RegisterActionLink(this); }
+
+TActionLink::~TActionLink() { Application().UnregisterActionLink(this); }
 
 bool TActionLink::Execute() {
   if (Action() != nullptr) Action()->SetActionComponent(client_);

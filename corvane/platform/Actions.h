@@ -13,6 +13,7 @@
 namespace corvane {
 
 class TActionLink;
+class TActionList;
 class TBasicActionLink;
 class TControl;
 class TTabItem;
@@ -54,7 +55,54 @@ private:
   TNotifyEvent on_update_;
 };
 
-class TCustomAction : public TBasicAction {
+// An action that may belong to an action list; a form file stores it inside its list.
+class TContainedAction : public TBasicAction {
+  CORVANE_CLASS(TContainedAction)
+public:
+  explicit TContainedAction(TComponent* AOwner);
+  ~TContainedAction() override;
+
+  // Not owned: the action stays owned by its owner and leaves the list when either goes.
+  [[nodiscard]] TActionList* ActionList() const { return action_list_; }
+  void SetActionList(TActionList* Value);
+  // Free text that groups actions in a list.
+  [[nodiscard]] const std::string& Category() const { return category_; }
+  void SetCategory(const std::string& Value) { category_ = Value; }
+
+  [[nodiscard]] TComponent* GetParentComponent() const override;
+  // A form file nests the action in its list; nested anywhere else it belongs to no list.
+  void SetParentComponent(TComponent* Value) override;
+
+protected:
+  void DetachBeforeDestruction() override;
+
+private:
+  TActionList* action_list_ = nullptr;
+  std::string category_;
+};
+
+// A list of actions, in the order they joined. It groups them and stores them in form files;
+// their owner (the form) owns them.
+class TActionList : public TComponent {
+  CORVANE_CLASS(TActionList)
+public:
+  explicit TActionList(TComponent* AOwner);
+  ~TActionList() override;
+
+  [[nodiscard]] int ActionCount() const { return static_cast<int>(actions_.size()); }
+  [[nodiscard]] TContainedAction* Actions(int Index) const;
+  // The actions that Root owns, in list order.
+  void GetChildren(const TGetChildProc& Proc, TComponent* Root) const override;
+
+protected:
+  void DetachBeforeDestruction() override;
+
+private:
+  friend class TContainedAction;
+  std::vector<TContainedAction*> actions_;
+};
+
+class TCustomAction : public TContainedAction {
   CORVANE_CLASS(TCustomAction)
 public:
   explicit TCustomAction(TComponent* AOwner);
@@ -121,7 +169,11 @@ private:
 
 class TActionLink : public TBasicActionLink {
 public:
-  explicit TActionLink(TControl* Client) : client_(Client) {}
+  // A link takes part in the application's idle step for as long as it lives.
+  explicit TActionLink(TControl* Client);
+  ~TActionLink() override;
+  TActionLink(const TActionLink&) = delete;
+  TActionLink& operator=(const TActionLink&) = delete;
   // The plain link of a control (TControl::GetActionLinkClass).
   static std::unique_ptr<TActionLink> Create(TControl* Client) { return std::make_unique<TActionLink>(Client); }
   [[nodiscard]] TControl* Client() const { return client_; }

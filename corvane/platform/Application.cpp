@@ -1,7 +1,9 @@
 #include <corvane/platform/Application.h>
 
+#include <corvane/platform/Actions.h>
 #include <corvane/platform/Animation.h>
 #include <corvane/platform/Bitmap.h>
+#include <corvane/platform/Control.h>
 #include <corvane/platform/EstimatedTextLayout.h>
 #include <corvane/platform/Timer.h>
 
@@ -55,6 +57,25 @@ void TApplication::RegisterAnimation(TFloatAnimation* Animation) {
 }
 
 void TApplication::UnregisterAnimation(TFloatAnimation* Animation) { std::erase(animations_, Animation); }
+
+void TApplication::RegisterActionLink(TActionLink* Link) {
+  if (std::find(action_links_.begin(), action_links_.end(), Link) == action_links_.end())
+    action_links_.push_back(Link);
+}
+
+void TApplication::UnregisterActionLink(TActionLink* Link) { std::erase(action_links_, Link); }
+
+// An action's OnUpdate may free controls and with them their links, or link new ones: the
+// links are visited from a copy, skipping those gone meanwhile.
+void TApplication::Idle() {
+  const std::vector<TActionLink*> links = action_links_;
+  for (TActionLink* link : links) {
+    if (std::find(action_links_.begin(), action_links_.end(), link) == action_links_.end()) continue;
+    const TControl* client = link->Client();
+    if (client == nullptr || client->IsLoading() || client->IsDestroying() || client->IsDesigning()) continue;
+    link->Update();
+  }
+}
 
 void TApplication::FormDestroying(TForm* Form) {
   if (active_form_ == Form) active_form_ = nullptr;

@@ -2,7 +2,8 @@
 
 // The one application object: the clock, the timer queue and running animations, the
 // message manager, the dialog services, and the active form. Nothing uses threads; timers
-// and animations run when the event loop (or a test) calls ProcessMessages.
+// and animations run when the event loop (or a test) calls ProcessMessages, action links
+// update their controls when it calls Idle.
 
 #include <corvane/platform/Clock.h>
 #include <corvane/platform/Dialogs.h>
@@ -16,6 +17,7 @@
 
 namespace corvane {
 
+class TActionLink;
 class TTimer;
 class TFloatAnimation;
 class TForm;
@@ -42,6 +44,15 @@ public:
   static constexpr TMilliseconds Never = std::numeric_limits<TMilliseconds>::infinity();
   // Milliseconds between animation frames.
   static constexpr TMilliseconds FrameInterval = 1000.0 / 60.0;
+
+  // The idle step, which the event loop runs once it has handled what was pending: every
+  // action link brings its control up to date with its action (the action's OnUpdate runs
+  // first, so it may change the action's state). Controls being loaded, destroyed or
+  // designed are left alone.
+  void Idle();
+  void RegisterActionLink(TActionLink* Link);
+  void UnregisterActionLink(TActionLink* Link);
+  [[nodiscard]] int ActionLinkCount() const { return static_cast<int>(action_links_.size()); }
 
   void RegisterTimer(TTimer* Timer);
   void UnregisterTimer(TTimer* Timer);
@@ -88,6 +99,7 @@ private:
   TEventHandlerRegistry event_handlers_;
   std::vector<TTimer*> timers_;
   std::vector<TFloatAnimation*> animations_;
+  std::vector<TActionLink*> action_links_;
   TMilliseconds next_frame_ = 0;
   TForm* active_form_ = nullptr;
   TForm* main_form_ = nullptr;

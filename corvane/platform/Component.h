@@ -92,6 +92,12 @@ public:
   // being written). The base stores none; TFmxObject stores its stored children.
   using TGetChildProc = std::function<void(TComponent* Child)>;
   virtual void GetChildren(const TGetChildProc& Proc, TComponent* Root) const;
+  // The component a form file nests this one in when it is not a visual parent (an action
+  // inside its action list), or nullptr. A root writes such components only through their
+  // parent component; a reader hands the enclosing component to SetParentComponent. The
+  // base has none and ignores the call.
+  [[nodiscard]] virtual TComponent* GetParentComponent() const { return nullptr; }
+  virtual void SetParentComponent(TComponent* /*Value*/) {}
 
   // Marks the component as being destroyed, tells its free-notification peers and leaves
   // its owner and parent. Idempotent; `delete` runs it while the object is still whole.

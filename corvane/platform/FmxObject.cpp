@@ -37,7 +37,8 @@ void TFmxObject::GetChildren(const TGetChildProc& Proc, TComponent* Root) const 
   if (Root == this)
     for (TComponent* owned : Components()) {
       auto* object = dynamic_cast<TFmxObject*>(owned);
-      if ((object == nullptr || object->parent_ == nullptr) && stored(owned)) Proc(owned);
+      if ((object == nullptr || object->parent_ == nullptr) && owned->GetParentComponent() == nullptr && stored(owned))
+        Proc(owned);
     }
   for (TFmxObject* child : children_)
     if (stored(child)) Proc(child);

@@ -137,12 +137,13 @@ TComponent* TFormReader::ReadObjectHeader(TComponent* Enclosing) {
   }
   auto* parent = dynamic_cast<TFmxObject*>(Enclosing);
   auto* child = dynamic_cast<TFmxObject*>(object);
-  if (parent != nullptr && child != nullptr) {
-    try {
+  try {
+    if (parent != nullptr && child != nullptr)
       parent->AddObject(child);
-    } catch (const std::exception& e) {
-      lexer_.Fail(start, fmt::format("{} cannot be added to {}: {}", object->ClassName(), parent->ClassName(), e.what()));
-    }
+    else if (Enclosing != nullptr)
+      object->SetParentComponent(Enclosing);
+  } catch (const std::exception& e) {
+    lexer_.Fail(start, fmt::format("{} cannot be added to {}: {}", object->ClassName(), Enclosing->ClassName(), e.what()));
   }
   return object;
 }

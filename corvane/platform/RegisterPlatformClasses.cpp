@@ -1,3 +1,4 @@
+#include <corvane/platform/Actions.h>
 #include <corvane/platform/Animation.h>
 #include <corvane/platform/ClassRegistry.h>
 #include <corvane/platform/Form.h>
@@ -9,6 +10,7 @@ namespace corvane {
 // Creatable().
 void RegisterPlatformClasses(TClassRegistry& Registry) {
   Registry.RegisterClasses<TForm, TTimer, TFloatAnimation>();
+  Registry.RegisterClasses<TActionList, TAction, TChangeTabAction>();
 }
 
 } // namespace corvane

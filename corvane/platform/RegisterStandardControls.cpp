@@ -8,12 +8,14 @@
 #include <corvane/platform/Memo.h>
 #include <corvane/platform/Panel.h>
 #include <corvane/platform/Shapes.h>
+#include <corvane/platform/TabControl.h>
 
 namespace corvane {
 
 // The standard visual controls, effects and image lists that a form file may create.
 void RegisterStandardControlsClasses(TClassRegistry& Registry) {
   Registry.RegisterClasses<TRectangle, TLayout, TLabel, TButton, TEdit, TMemo, TPanel, TGlowEffect, TImageList>();
+  Registry.RegisterClasses<TTabControl, TTabItem>();
 }
 
 } // namespace corvane

@@ -1,5 +1,9 @@
 #include <corvane/platform/TabControl.h>
 
+#include <corvane/platform/DestructionWatch.h>
+
+#include <algorithm>
+
 namespace corvane {
 
 const TClassInfo& TTabItem::StaticClassInfo() {
@@ -56,13 +60,36 @@ int TTabControl::TabIndex() const {
   return -1;
 }
 
-void TTabControl::SetTabIndex(int Value) { SetActiveTab(Tabs(Value)); }
+void TTabControl::SetTabIndex(int Value) {
+  if (IsLoading()) loading_tab_index_ = Value;
+  SetActiveTab(Tabs(Value));
+}
 
 void TTabControl::SetActiveTab(TTabItem* Value) {
   if (Value == active_tab_ || (Value != nullptr && Value->Parent() != this)) return;
   active_tab_ = Value;
   ShowOnlyActive();
-  if (!IsLoading()) on_change_(this);
+  if (!IsLoading()) NotifyChange();
+}
+
+void TTabControl::SubscribeChange(const TNotifyEvent& Listener) {
+  if (Listener && std::find(change_listeners_.begin(), change_listeners_.end(), Listener) == change_listeners_.end())
+    change_listeners_.push_back(Listener);
+}
+
+void TTabControl::UnsubscribeChange(const TNotifyEvent& Listener) { std::erase(change_listeners_, Listener); }
+
+// A handler may free the tab control or unsubscribe any listener, itself included: the
+// listeners are told from a copy, skipping those gone meanwhile.
+void TTabControl::NotifyChange() {
+  const TDestructionWatch watch(*this);
+  on_change_(this);
+  const std::vector<TNotifyEvent> listeners = change_listeners_;
+  for (const TNotifyEvent& listener : listeners) {
+    if (!watch.Alive()) return;
+    if (std::find(change_listeners_.begin(), change_listeners_.end(), listener) != change_listeners_.end())
+      listener(this);
+  }
 }
 
 void TTabControl::ShowOnlyActive() {
@@ -75,7 +102,7 @@ void TTabControl::DoAddObject(TFmxObject* AObject) {
   auto* tab = dynamic_cast<TTabItem*>(AObject);
   if (tab == nullptr) return;
   tab->SetBounds(0, 0, Width(), Height());
-  if (active_tab_ == nullptr)
+  if (active_tab_ == nullptr || (IsLoading() && Tabs(loading_tab_index_) == tab))
     SetActiveTab(tab);
   else
     tab->SetVisible(false);

@@ -3,6 +3,7 @@
 #include <corvane/platform/Control.h>
 
 #include <string>
+#include <vector>
 
 namespace corvane {
 
@@ -42,6 +43,12 @@ public:
 
   [[nodiscard]] TNotifyEvent OnChange() const { return on_change_; }
   void SetOnChange(TNotifyEvent Value) { on_change_ = std::move(Value); }
+  // Told after OnChange, in the order they subscribed. Controls that follow the active tab
+  // subscribe here instead of taking OnChange over and handing it back, so that any number
+  // of them can come and go in any order without one handing back a handler of another
+  // that is already gone. Subscribing twice is once.
+  void SubscribeChange(const TNotifyEvent& Listener);
+  void UnsubscribeChange(const TNotifyEvent& Listener);
 
 protected:
   void DoAddObject(TFmxObject* AObject) override;
@@ -50,9 +57,13 @@ protected:
 
 private:
   void ShowOnlyActive();
+  void NotifyChange();
 
   TTabItem* active_tab_ = nullptr;
+  // The TabIndex a form file names before the tabs themselves are read.
+  int loading_tab_index_ = -1;
   TNotifyEvent on_change_;
+  std::vector<TNotifyEvent> change_listeners_;
 };
 
 } // namespace corvane

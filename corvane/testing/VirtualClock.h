@@ -8,8 +8,8 @@
 namespace corvane::testing {
 
 // A clock that moves only when told. Advance() walks time forward to each due timer tick
-// and animation frame in order, running the application's event loop at each, so that a
-// test sees exactly the sequence a running program would.
+// and animation frame in order, running the application's event loop at each and then its
+// idle step, so that a test sees exactly the sequence a running program would.
 class TVirtualClock final : public TClock {
 public:
   [[nodiscard]] TMilliseconds Now() const override { return now_; }
@@ -20,13 +20,18 @@ public:
       const TMilliseconds next = Application().NextDueTime();
       if (next > target) break;
       now_ = std::max(now_, next);
-      Application().ProcessMessages();
+      RunLoopOnce();
     }
     now_ = target;
-    Application().ProcessMessages();
+    RunLoopOnce();
   }
 
 private:
+  static void RunLoopOnce() {
+    Application().ProcessMessages();
+    Application().Idle();
+  }
+
   TMilliseconds now_ = 0;
 };
 

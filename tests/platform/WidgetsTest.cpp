@@ -1,6 +1,7 @@
 // Tab controls, actions and their links, the scroll box and popup menus.
 
 #include <corvane/platform/Actions.h>
+#include <corvane/platform/Application.h>
 #include <corvane/platform/Form.h>
 #include <corvane/platform/Menu.h>
 #include <corvane/platform/ScrollBox.h>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace corvane {
 namespace {
@@ -100,6 +102,81 @@ TEST(Actions, ActionDeletedBeforeItsLinkIsForgotten) {
   delete action;
   EXPECT_EQ(link->Action(), nullptr);
   EXPECT_FALSE(link->Execute());
+}
+
+TEST(Actions, TheIdleStepUpdatesTheLinksOfLiveControlsOnly) {
+  TForm form(nullptr);
+  auto* action = new TAction(&form);
+  bool busy = false;
+  int updates = 0;
+  action->SetOnUpdate([&](TObject*) {
+    ++updates;
+    action->SetEnabled(!busy);
+  });
+  auto* running = new TControl(&form);
+  running->SetAction(action);
+  auto* designed = new TControl(&form);
+  designed->SetDesigning(true);
+  designed->SetAction(action);
+  auto* loading = new TControl(&form);
+  loading->BeginLoading();
+  loading->SetAction(action);
+
+  busy = true;
+  Application().Idle();
+  EXPECT_EQ(updates, 1) << "only the running control's link asks the action";
+  EXPECT_FALSE(running->Enabled());
+  loading->EndReading();
+  loading->Loaded();
+  busy = false;
+  Application().Idle();
+  EXPECT_EQ(updates, 3);
+  EXPECT_TRUE(running->Enabled());
+}
+
+TEST(Actions, AnUpdateHandlerMayFreeLinkedControls) {
+  const int linksBefore = Application().ActionLinkCount();
+  TForm form(nullptr);
+  auto* action = new TAction(&form);
+  std::vector<TControl*> controls;
+  for (int i = 0; i < 3; ++i) {
+    controls.push_back(new TControl(&form));
+    controls.back()->SetAction(action);
+  }
+  int updates = 0;
+  action->SetOnUpdate([&](TObject*) {
+    ++updates;
+    for (TControl*& control : controls) {
+      delete control;
+      control = nullptr;
+    }
+  });
+  Application().Idle();
+  EXPECT_EQ(updates, 1) << "the links freed meanwhile are skipped";
+  EXPECT_EQ(Application().ActionLinkCount(), linksBefore);
+}
+
+TEST(Actions, AnActionListAndItsActionsMayGoInEitherOrder) {
+  for (bool listFirst : {true, false}) {
+    SCOPED_TRACE(listFirst ? "list first" : "actions first");
+    auto list = std::make_unique<TActionList>(nullptr);
+    auto first = std::make_unique<TAction>(nullptr);
+    auto second = std::make_unique<TChangeTabAction>(nullptr);
+    first->SetActionList(list.get());
+    second->SetActionList(list.get());
+    ASSERT_EQ(list->ActionCount(), 2);
+    EXPECT_EQ(list->Actions(1), second.get());
+    EXPECT_EQ(list->Actions(2), nullptr);
+    if (listFirst) {
+      list.reset();
+      EXPECT_EQ(first->ActionList(), nullptr);
+      EXPECT_EQ(second->GetParentComponent(), nullptr);
+    } else {
+      first.reset();
+      EXPECT_EQ(list->ActionCount(), 1);
+      EXPECT_EQ(list->Actions(0), second.get());
+    }
+  }
 }
 
 TEST(ScrollBox, ViewportStaysInsideTheContent) {

@@ -6,6 +6,7 @@
 #include <corvane/controls/Badge.h>
 #include <corvane/controls/ClassOperations.h>
 #include <corvane/controls/FamilyControls.h>
+#include <corvane/controls/Toast.h>
 #include <corvane/layout/BreakpointNames.h>
 #include <corvane/layout/ClassStringHelpers.h>
 #include <corvane/layout/ControlData.h>

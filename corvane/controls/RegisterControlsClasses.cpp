@@ -2,10 +2,14 @@
 
 #include <corvane/controls/AdvancedButton.h>
 #include <corvane/controls/Badge.h>
+#include <corvane/controls/Toast.h>
 #include <corvane/platform/ClassRegistry.h>
 
 namespace corvane {
 
-void RegisterControlsClasses(TClassRegistry& Registry) { Registry.RegisterClasses<TCorvaneBadge, TCorvaneAdvancedButton>(); }
+void RegisterControlsClasses(TClassRegistry& Registry) {
+  Registry.RegisterClasses<TCorvaneBadge, TCorvaneAdvancedButton>();
+  Registry.RegisterClasses<TCorvaneToast>();
+}
 
 } // namespace corvane

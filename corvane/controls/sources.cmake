@@ -14,4 +14,7 @@ list(APPEND area_sources
   FamilyControls.cpp
   FamilyLabel.cpp
   RegisterControlsClasses.cpp
+  Toast.cpp
+  ToastShow.cpp
+  ToastStyle.cpp
 )

@@ -6,4 +6,5 @@ corvane_add_test_suite(controls
   controls/BadgeTest.cpp
   controls/ClassOperationsTest.cpp
   controls/FamilyControlsTest.cpp
+  controls/ToastTest.cpp
 )

@@ -3,6 +3,7 @@
 // The whole public API of Corvane.
 
 #include <corvane/controls/AdvancedButton.h>
+#include <corvane/controls/AdvancedImage.h>
 #include <corvane/controls/Badge.h>
 #include <corvane/controls/ClassOperations.h>
 #include <corvane/controls/FamilyControls.h>

@@ -5,6 +5,9 @@ list(APPEND area_sources
   AdvancedButtonInput.cpp
   AdvancedButtonPaint.cpp
   AdvancedButtonSizes.cpp
+  AdvancedImage.cpp
+  AdvancedImagePaint.cpp
+  AdvancedImageSources.cpp
   Badge.cpp
   BadgeClasses.cpp
   BadgeGeometry.cpp
@@ -13,6 +16,7 @@ list(APPEND area_sources
   ClassOperations.cpp
   FamilyControls.cpp
   FamilyLabel.cpp
+  ImagePixels.cpp
   RegisterControlsClasses.cpp
   Toast.cpp
   ToastShow.cpp

@@ -3,6 +3,7 @@ corvane_add_test_suite(controls
   controls/AdvancedButtonFormTest.cpp
   controls/AdvancedButtonSizesTest.cpp
   controls/AdvancedButtonTest.cpp
+  controls/AdvancedImageTest.cpp
   controls/BadgeTest.cpp
   controls/ClassOperationsTest.cpp
   controls/FamilyControlsTest.cpp

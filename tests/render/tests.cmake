@@ -7,4 +7,5 @@ corvane_add_test_suite(render
   render/ScenePaintTest.cpp
   render/SurfaceTest.cpp
   render/TextMeasureTest.cpp
+  render/ToastRenderTest.cpp
 )

@@ -3,6 +3,7 @@
 // The whole public API of Corvane.
 
 #include <corvane/controls/AdvancedButton.h>
+#include <corvane/controls/AdvancedImage.h>
 #include <corvane/controls/Badge.h>
 #include <corvane/controls/ButtonColors.h>
 #include <corvane/controls/ButtonMarkup.h>
@@ -10,6 +11,7 @@
 #include <corvane/controls/ClassOperations.h>
 #include <corvane/controls/FamilyControls.h>
 #include <corvane/controls/RuntimeCSSEditor.h>
+#include <corvane/controls/Toast.h>
 #include <corvane/layout/BreakpointNames.h>
 #include <corvane/layout/ClassStringHelpers.h>
 #include <corvane/layout/ControlData.h>

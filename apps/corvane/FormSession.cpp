@@ -41,6 +41,7 @@ std::unique_ptr<TForm> LoadFormFile(const std::filesystem::path& Path, TFormMode
   TFormReadOptions options;
   options.Designing = Mode == TFormMode::fmDesign;
   options.MaxStringBytes = Limits.MaxStringBytes;
+  options.BaseFolder = std::filesystem::absolute(Path).parent_path().string();
   std::unique_ptr<TComponent> root;
   try {
     root = ReadForm(text, Path.string(), options);

@@ -10,6 +10,9 @@ list(APPEND area_sources
   AdvancedButtonPaint.cpp
   AdvancedButtonSizes.cpp
   AdvancedButtonTabs.cpp
+  AdvancedImage.cpp
+  AdvancedImagePaint.cpp
+  AdvancedImageSources.cpp
   Badge.cpp
   BadgeClasses.cpp
   BadgeGeometry.cpp
@@ -21,6 +24,10 @@ list(APPEND area_sources
   ClassOperations.cpp
   FamilyControls.cpp
   FamilyLabel.cpp
+  ImagePixels.cpp
   RegisterControlsClasses.cpp
   RuntimeCSSEditor.cpp
+  Toast.cpp
+  ToastShow.cpp
+  ToastStyle.cpp
 )

@@ -47,6 +47,8 @@ class TBitmap : public TPersistent {
 public:
   // Larger sides are refused: they are mistakes, not pictures.
   static constexpr int MaxSide = 32767;
+  // Larger image files are not read.
+  static constexpr std::uintmax_t MaxFileBytes = std::uintmax_t{256} << 20;
 
   TBitmap();
   TBitmap(int AWidth, int AHeight);
@@ -79,7 +81,8 @@ public:
   TCanvas& Canvas();
 
   // ---- Files and streams (need the backend) ----
-  // PNG, JPEG, BMP, GIF and TIFF are read; failures throw corvane::Exception naming the file.
+  // PNG, JPEG, BMP, GIF and TIFF are read from regular files of at most MaxFileBytes;
+  // failures throw corvane::Exception naming the file and the reason.
   void LoadFromFile(const std::string& FileName);
   // The format follows the extension (".png"); unsupported ones throw.
   void SaveToFile(const std::string& FileName) const;

@@ -274,9 +274,31 @@ void TFormReader::CallLoaded() {
   }
 }
 
+// Set for the time of one read, restored after it (a form may be read while another loads).
+std::filesystem::path& FormFolderInUse() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
+class TFormFolderScope {
+public:
+  explicit TFormFolderScope(std::filesystem::path Folder) : previous_(std::move(FormFolderInUse())) {
+    FormFolderInUse() = std::move(Folder);
+  }
+  ~TFormFolderScope() { FormFolderInUse() = std::move(previous_); }
+  TFormFolderScope(const TFormFolderScope&) = delete;
+  TFormFolderScope& operator=(const TFormFolderScope&) = delete;
+
+private:
+  std::filesystem::path previous_;
+};
+
 } // namespace
 
+std::filesystem::path FolderOfFormBeingRead() { return FormFolderInUse(); }
+
 std::unique_ptr<TComponent> ReadForm(std::string_view Text, std::string_view FileName, const TFormReadOptions& Options) {
+  const TFormFolderScope folder(Options.BaseFolder);
   return TFormReader(Text, FileName, Options).Read();
 }
 
@@ -288,7 +310,9 @@ std::unique_ptr<TComponent> ReadFormFile(const std::filesystem::path& Path, cons
   file.seekg(0);
   if (!file.read(text.data(), static_cast<std::streamsize>(text.size())))
     throw Exception(fmt::format("Cannot read form file {}", Path.string()));
-  return ReadForm(text, Path.string(), Options);
+  TFormReadOptions options = Options;
+  if (options.BaseFolder.empty()) options.BaseFolder = std::filesystem::absolute(Path).parent_path().string();
+  return ReadForm(text, Path.string(), options);
 }
 
 } // namespace corvane

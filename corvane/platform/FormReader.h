@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace corvane {
@@ -35,6 +36,10 @@ struct TFormReadOptions {
   std::size_t MaxStringBytes = DefaultMaxFormStringBytes;
   // Where class names are looked up; nullptr means ClassRegistry().
   const TClassRegistry* Registry = nullptr;
+  // The folder that relative file names in the form (an image's FileName) are taken from,
+  // usually the form file's own; ReadFormFile fills it in when it is empty. Empty: the
+  // program's working folder.
+  std::string BaseFolder;
 };
 
 // Reads a form from Text; FileName is used in error messages only.
@@ -43,5 +48,9 @@ std::unique_ptr<TComponent> ReadForm(std::string_view Text, std::string_view Fil
 // Reads the form file at Path (errors name it as given).
 std::unique_ptr<TComponent> ReadFormFile(const std::filesystem::path& Path,
                                          const TFormReadOptions& Options = {});
+
+// The BaseFolder of the form being read, for its components while they load; empty
+// outside a read.
+std::filesystem::path FolderOfFormBeingRead();
 
 } // namespace corvane

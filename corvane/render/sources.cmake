@@ -6,5 +6,6 @@ list(APPEND area_sources
   internal/CairoCanvas.cpp
   internal/GlowBlur.cpp
   internal/ImageCodecs.cpp
+  internal/ImageHeaderSize.cpp
   internal/PangoText.cpp
 )

@@ -7,10 +7,12 @@ corvane_add_test_suite(controls
   controls/AdvancedButtonSizesTest.cpp
   controls/AdvancedButtonTabsTest.cpp
   controls/AdvancedButtonTest.cpp
+  controls/AdvancedImageTest.cpp
   controls/BadgeTest.cpp
   controls/ButtonColorsTest.cpp
   controls/ButtonMarkupTest.cpp
   controls/ClassOperationsTest.cpp
   controls/RuntimeCSSEditorTest.cpp
   controls/FamilyControlsTest.cpp
+  controls/ToastTest.cpp
 )

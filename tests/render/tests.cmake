@@ -1,4 +1,5 @@
 corvane_add_test_suite(render
+  render/AdvancedImageRenderTest.cpp
   render/BitmapTest.cpp
   render/ControlPaintTest.cpp
   render/ControlPropertiesTest.cpp
@@ -6,4 +7,5 @@ corvane_add_test_suite(render
   render/ScenePaintTest.cpp
   render/SurfaceTest.cpp
   render/TextMeasureTest.cpp
+  render/ToastRenderTest.cpp
 )

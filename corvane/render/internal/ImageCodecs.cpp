@@ -1,4 +1,5 @@
 #include <corvane/render/internal/ImageCodecs.h>
+#include <corvane/render/internal/ImageHeaderSize.h>
 
 #include <corvane/platform/Bitmap.h>
 #include <corvane/platform/Exception.h>
@@ -169,10 +170,26 @@ std::vector<std::uint8_t> EncodeWithPixbuf(const TBitmap& Bitmap, const char* Ty
   return bytes;
 }
 
+// The largest picture decoded: 64 megapixels (256 MiB of pixels). A header claiming more is
+// far more likely a damaged or hostile file than a picture for a form.
+constexpr std::int64_t MaxDecodedPixels = std::int64_t{1} << 26;
+
+// Refuses a header that declares a size no bitmap may have, before a decoder allocates for it.
+void CheckDeclaredSize(const std::vector<std::uint8_t>& Bytes, const std::string& Source) {
+  const std::optional<TDeclaredImageSize> size = ReadDeclaredImageSize(Bytes);
+  if (!size) return;
+  const bool sideTooLong = size->Width > TBitmap::MaxSide || size->Height > TBitmap::MaxSide;
+  if (sideTooLong || size->Width * size->Height > MaxDecodedPixels)
+    ThrowUnreadable(Source, fmt::format("its header declares {} x {} pixels; at most {} pixels a side and {} "
+                                        "pixels in all are read",
+                                        size->Width, size->Height, TBitmap::MaxSide, MaxDecodedPixels));
+}
+
 } // namespace
 
 void DecodeImage(const std::vector<std::uint8_t>& Bytes, const std::string& Source, TBitmap& Into) {
   if (Bytes.empty()) ThrowUnreadable(Source, "the file is empty");
+  CheckDeclaredSize(Bytes, Source);
   if (IsPng(Bytes))
     DecodePng(Bytes, Source, Into);
   else

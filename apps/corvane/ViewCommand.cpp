@@ -20,8 +20,10 @@
 #include "ViewerOverlay.h"
 #include "ViewerScript.h"
 
+#include <corvane/controls/Toast.h>
 #include <corvane/layout/Layout.h>
 #include <corvane/platform/Application.h>
+#include <corvane/platform/ComponentLink.h>
 #include <corvane/platform/Exception.h>
 #include <corvane/platform/Menu.h>
 #include <corvane/render/Scene.h>
@@ -271,13 +273,17 @@ private:
     if (const std::optional<std::string> outcome = class_edits_.TakeSettledOutcome(*form_)) ShowEditOutcome(*outcome);
   }
 
-  // Where the outcome of a class edit is shown: the window's title, and standard output
-  // for scripts.
+  // Where the outcome of a class edit is shown: a toast over the form, the window's title,
+  // and standard output for scripts. Only the latest toast stays, so that edits in a row do
+  // not pile toasts up in the form.
   void ShowEditOutcome(const std::string& Text) {
     fmt::print("edited: {}\n", Text);
     std::fflush(stdout);
     edit_outcome_ = Text;
     UpdateTitle();
+    delete edit_toast_.Get();
+    edit_toast_.Set(TCorvaneToast::ShowToast(form_.get(), "Class editor", Text, TToastPosition::tpBottomRight,
+                                             TToastStyle::tsInfo));
   }
 
   void DumpLayout() const {
@@ -425,6 +431,7 @@ private:
   TViewOptions options_;
   TFormMode mode_;
   std::unique_ptr<TForm> form_;
+  TComponentLink edit_toast_;
   std::vector<TScriptStep> script_;
   std::unique_ptr<TSdlWindow> window_;
   std::size_t next_step_ = 0;

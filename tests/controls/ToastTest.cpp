@@ -374,6 +374,18 @@ TEST_F(ToastStage, FreeingTheToastOrItsParentMidFadeIsSafe) {
     parent.reset();
     AdvanceTo(now + 10'000);
   }
+  {
+    // Owned by the form but shown in a panel that goes first and takes it along.
+    auto panel = std::make_unique<TLayout>(nullptr);
+    panel->SetParent(&form);
+    panel->SetBounds(0, 0, 400, 300);
+    TCorvaneToast& toast = MakeToast();
+    toast.SetParent(panel.get());
+    toast.Show();
+    AdvanceTo(now + 100);
+    panel.reset();
+    AdvanceTo(now + 10'000);
+  }
   EXPECT_EQ(Application().RunningAnimationCount(), 0);
   EXPECT_EQ(events, std::vector<std::string>{"show"}) << "only the second toast finished its fade-in";
 }

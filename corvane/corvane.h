@@ -22,6 +22,7 @@
 #include <corvane/platform/MeasuringCanvas.h>
 #include <corvane/platform/Properties.h>
 #include <corvane/platform/RegexPattern.h>
+#include <corvane/platform/TabControl.h>
 #include <corvane/render/RenderBackend.h>
 #include <corvane/render/RenderToFile.h>
 #include <corvane/render/Scene.h>

@@ -31,6 +31,7 @@
 #include <corvane/platform/Properties.h>
 #include <corvane/platform/RegexPattern.h>
 #include <corvane/platform/Screen.h>
+#include <corvane/platform/TabControl.h>
 #include <corvane/render/RenderBackend.h>
 #include <corvane/render/RenderToFile.h>
 #include <corvane/render/Scene.h>

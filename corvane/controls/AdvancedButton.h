@@ -388,6 +388,7 @@ protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
   void Paint(TCanvas& Canvas) override;
   void Resize() override;
+  void DoRealign() override;
 
 private:
   // AdvancedButton.cpp

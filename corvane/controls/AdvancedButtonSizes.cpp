@@ -139,6 +139,16 @@ void TCorvaneAdvancedButton::Resize() {
   RefreshBadgePosition();
 }
 
+// The badge is anchored to the button's corner, and the realign moves anchored children by
+// the size change since the last realign. A resize has already put the badge at the corner
+// of the new size; when the realign was held up meanwhile (a container's pass batches them),
+// it would move the badge again by the same change. Placing it after the realign keeps it
+// on the corner either way.
+void TCorvaneAdvancedButton::DoRealign() {
+  TControl::DoRealign();
+  if (!IsDestroying()) RefreshBadgePosition();
+}
+
 // Unlike the other rules this one does not look at height classes.
 void TCorvaneAdvancedButton::ApplyFocusLossHeight() {
   if (!FMaintainIntrinsicHeight || IsLoading() || IsDestroying()) return;

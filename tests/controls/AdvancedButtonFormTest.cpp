@@ -52,6 +52,30 @@ TEST(AdvancedButtonForm, LoadingLetsTheSizeTableWinAndSyncsTheBadge) {
   EXPECT_EQ(button.Badge()->Text(), "5");
 }
 
+// The badge floats at the button's top right corner (moved by its offsets) wherever the layout puts the button
+// and whatever width it gives it: loaded into a container, and after the container's width
+// changes in either direction.
+TEST(AdvancedButtonForm, TheBadgeStaysOnTheCornerOfAButtonTheLayoutResizes) {
+  TFixedTextMetrics metrics;
+  auto root = ReadForm("object Root: TForm\n  ClientWidth = 1000\n  ClientHeight = 600\n"
+                       "  object Row: TCorvaneLayout\n    Size.Width = 1000\n    Size.Height = 200\n"
+                       "    object Save: TCorvaneAdvancedButton\n      Text = 'Book'\n"
+                       "      BadgeSettings.Text = '2'\n      CorvaneCSS.CSSClasses = 'col-12 col-md-4 m-1'\n"
+                       "    end\n  end\nend\n",
+                       "badge.fmx");
+  TCorvaneAdvancedButton& button = ButtonOf(*root);
+  ASSERT_NE(button.Badge(), nullptr);
+  auto* row = dynamic_cast<TControl*>(root->FindComponent("Row"));
+  ASSERT_NE(row, nullptr);
+  for (const float width : {1000.0F, 700.0F, 1200.0F, 500.0F}) {
+    SCOPED_TRACE(width);
+    row->SetWidth(width);
+    const TCorvaneBadge& badge = *button.Badge();
+    EXPECT_NEAR(badge.Position().X(), button.Width() - badge.Width() + badge.OffsetX(), 0.5F);
+    EXPECT_NEAR(badge.Position().Y(), badge.OffsetY(), 0.5F);
+  }
+}
+
 TEST(AdvancedButtonForm, WritingLeavesOutDefaultsAndTheButtonsOwnChildren) {
   TForm root(nullptr);
   root.SetName("Root");

@@ -128,15 +128,8 @@ void TCorvaneLayout::ApplySpacingClasses(TControl* Control, const TClassTokens& 
 
 namespace {
 
-struct TWidthLimits {
-  double Min = 0;
-  double Max = 0;
-  bool HasMin = false;
-  bool HasMax = false;
-};
-
 // "min-w-Npx" / "max-w-Npx" in pixels, "min-w-N" / "max-w-N" in percent of Reference.
-void ReadWidthLimit(std::string_view Token, double Reference, TWidthLimits& Limits) {
+void ReadWidthLimit(std::string_view Token, double Reference, TGridWidthLimits& Limits) {
   const bool isMin = Token.starts_with("min-w-");
   if (!isMin && !Token.starts_with("max-w-")) return;
   const std::string_view rest = Token.substr(6);
@@ -155,49 +148,34 @@ void ReadWidthLimit(std::string_view Token, double Reference, TWidthLimits& Limi
 
 } // namespace
 
-void TCorvaneLayout::ApplyWidthLimits(TControl* Control, const TClassTokens& Tokens) {
-  const TControl* parent = Control->ParentControl();
-  const double reference = parent != nullptr ? parent->Width() : Width();
-  TWidthLimits limits;
+TGridWidthLimits ReadWidthLimits(const TClassTokens& Tokens, double Reference) {
+  TGridWidthLimits limits;
   for (const std::string& lower : Tokens.Lower) {
     if (lower == "mw-100") {
-      limits.Max = reference;
+      limits.Max = Reference;
       limits.HasMax = true;
     } else {
-      ReadWidthLimit(lower, reference, limits);
+      ReadWidthLimit(lower, Reference, limits);
     }
   }
-  // A maximum wins over a conflicting minimum.
-  if (limits.HasMin && limits.Min > Control->Width()) Control->SetWidth(static_cast<float>(limits.Min));
-  if (limits.HasMax && Control->Width() > limits.Max) Control->SetWidth(static_cast<float>(limits.Max));
+  return limits;
 }
 
-// After the rows of the pass: children with automatic margins move within their cell (the
-// container's full width divided by columns) or within the container.
-void TCorvaneLayout::ApplyAutoMargins() {
+// After the rows of the pass: children with a top or bottom automatic margin go to the
+// container's bottom or top (the horizontal ones are the grid engine's).
+void TCorvaneLayout::ApplyVerticalAutoMargins(const std::vector<TControl*>& Children) {
   const double height = Height();
-  const double width = Width();
-  for (TControl* child : ValidControls()) {
-    if (!child->Visible()) continue;
+  for (TControl* child : Children) {
+    if (child == nullptr || !child->Visible()) continue;
     TCorvaneCSS* record = CachedControlCSS(child);
     if (record == nullptr) continue;
     const TParsedClasses& classes = *ParsedClassesOf(child, *record);
     if (!classes.HasAutoMargin) continue;
-    const int span = ColumnSpanAt(classes.ColumnRules, BreakpointRankForWidth(Width()), FGridColumns);
-    const double cell = span < 1 ? width : width * span / FGridColumns;
     for (const std::string& lower : classes.Tokens.Lower) {
-      const double x = child->Position().X();
-      const double left = child->Margins().Left();
-      if (lower == "mx-auto") {
-        if (const double free = cell - child->Width(); free > 0) child->Position().SetX(static_cast<float>(x - left + free / 2));
-      } else if (lower == "mt-auto") {
+      if (lower == "mt-auto") {
         if (const double free = height - child->Height(); free > 0) child->Position().SetY(static_cast<float>(free));
       } else if (lower == "mb-auto") {
         child->Position().SetY(0);
-      } else if (lower == "ml-auto") {
-        if (const double free = cell - child->Width(); free > 0) child->Position().SetX(static_cast<float>(x - left + free));
-      } else if (lower == "mr-auto") {
-        child->Position().SetX(static_cast<float>(x - left));
       }
     }
   }

@@ -1,11 +1,11 @@
 // The grid pass: places the managed children in rows of GridColumns columns.
 //
-// PerformGridLayout runs these steps in order, each one a function below or in
-// GridPassRows.cpp: the guards; emptying the record cache; taking over layout-controlled
-// buttons; the children in layout order; their height classes; the cursor at the top left;
-// placing each child (record and span, row break, cell width, width, position); the last
-// row; auto height (AutoHeight.cpp); automatic margins (ClassApplicationSpacing.cpp); the
-// bottom stack; top alignment; the closing repaint.
+// PerformGridLayout runs these steps in order: the guards; emptying the record cache; taking
+// over layout-controlled buttons; the children in layout order; their height classes; one
+// input record per child; the grid engine's plan (GridEngine.h: rows, widths, left edges);
+// writing the plan to the children; finishing the rows top to bottom (GridPassRows.cpp,
+// RowFinishing.cpp); auto height (AutoHeight.cpp); vertical automatic margins; the bottom
+// stack; top alignment; the closing repaint.
 
 #include <corvane/layout/BreakpointNames.h>
 #include <corvane/layout/ClassTokens.h>
@@ -66,25 +66,6 @@ void TCorvaneLayout::PerformOneGridPass() {
   ++FGridLayoutCount;
   FSequentialTabOrderOwed = false;
   bool placing = false;
-  // Every child's record, classes and span first, then the row rule on them alone.
-  const auto readRows = [this](TGridPassState& State) {
-    std::vector<TGridRowInput> inputs(State.Children.size());
-    State.Placements.resize(State.Children.size());
-    for (std::size_t index = 0; index < State.Children.size(); ++index) {
-      TControl* child = State.Children[index];
-      TGridChildPlacement& placement = State.Placements[index];
-      inputs[index].Span = 0; // an unreadable child takes no columns
-      if (child == nullptr || child->IsDestroying()) continue;
-      try {
-        if (!ReadGridChildPlacement(State, child, placement)) continue;
-      } catch (const std::exception&) {
-        placement.Record = nullptr; // left where it was
-        continue;
-      }
-      inputs[index] = {placement.RowSpan, 0, placement.Classes->StartsNewRow, placement.NewRow};
-    }
-    State.Rows = AssignGridRows(inputs, FGridColumns, State.Inner);
-  };
   try {
     PrepareGridPass();
     TGridPassState state(*this, alive);
@@ -92,18 +73,16 @@ void TCorvaneLayout::PerformOneGridPass() {
     ApplyPassHeightClasses(state.Children);
     if (!alive) return;
     placing = true;
-    state.X = Padding().Left();
-    state.Y = Padding().Top();
-    state.Inner = Width() - Padding().Left() - Padding().Right();
-    readRows(state);
-    for (std::size_t index = 0; index < state.Children.size() && alive; ++index) PlaceGridChild(state, index);
+    ReadGridInputs(state);
+    state.Plan = PlanGridColumns(state.Container, state.Inputs);
+    WriteGridColumns(state);
     if (!alive) return;
-    FinishLastGridRow(state);
+    FinishGridRows(state);
     if (!alive) return;
     SettleSequentialTabOrder();
     PerformAutoHeightStep();
     if (!alive) return;
-    ApplyAutoMargins();
+    ApplyVerticalAutoMargins(state.Children);
     StackBottomAlignedChildren();
     PlaceTopAlignedChildren();
   } catch (const std::exception&) {
@@ -139,46 +118,99 @@ void TCorvaneLayout::ApplyPassHeightClasses(const std::vector<TControl*>& Childr
   }
 }
 
-// One child: a row break where the row rule begins a new row, its width and its place.
-void TCorvaneLayout::PlaceGridChild(TGridPassState& State, std::size_t Index) {
+// The engine's input: the container's measures, then one record per child.
+void TCorvaneLayout::ReadGridInputs(TGridPassState& State) {
+  State.Container = {Width(), Padding().Left(), Padding().Right(), FGridColumns,
+                     static_cast<float>(FMinimumControlWidth), FSpacingUnit, FRowSpacing};
+  const std::size_t count = State.Children.size();
+  State.Inputs.assign(count, TGridChildInput{});
+  State.Records.assign(count, nullptr);
+  State.Classes.assign(count, nullptr);
+  for (std::size_t index = 0; index < count; ++index) {
+    TControl* child = State.Children[index];
+    TGridChildInput& input = State.Inputs[index];
+    input.Visible = child != nullptr && !child->IsDestroying() && child->Visible();
+    if (child == nullptr || child->IsDestroying()) continue;
+    try {
+      input.Placeable = ReadGridChildInput(State, index);
+    } catch (const std::exception&) {
+      input.Placeable = false; // left where it was
+    }
+  }
+}
+
+// What one child asks for: its span at the breakpoint, a row of its own, its margins,
+// limits, pull and focus order. False when it has no record to read.
+bool TCorvaneLayout::ReadGridChildInput(TGridPassState& State, std::size_t Index) {
+  TControl& child = *State.Children[Index];
+  TCorvaneCSS* record = CachedControlCSS(&child);
+  if (record == nullptr) return false;
+  State.Records[Index] = record;
+  State.Classes[Index] = ParsedClassesOf(&child, *record);
+  const TParsedClasses& classes = *State.Classes[Index];
+  TGridChildInput& input = State.Inputs[Index];
+  input.ClassSpan = ColumnSpanAt(classes.ColumnRules, BreakpointRankForWidth(Width()), FGridColumns);
+  // An automatic span counts the columns of its first readable minimum width, else one.
+  const int rowSpan = input.ClassSpan != -1 ? input.ClassSpan
+                      : classes.FirstMinWidthPixels
+                          ? AutomaticSpan(*classes.FirstMinWidthPixels, State.Container.Width -
+                                                                          State.Container.PaddingLeft -
+                                                                          State.Container.PaddingRight,
+                                          FGridColumns)
+                          : 1;
+  input.Row = {rowSpan, 0, classes.StartsNewRow,
+               classes.StartsNewRow || IsAtOrBelowBreakpoint(record->BeginNewRow())};
+  input.AutomaticMinWidth = classes.LastMinWidthPixels;
+  input.AutomaticMaxWidth = classes.LastMaxWidthPixels;
+  input.CurrentWidth = child.Width();
+  input.Margins = {child.Margins().Left(), child.Margins().Top(), child.Margins().Right(), child.Margins().Bottom()};
+  input.KeepsMargins = classes.KeepsMargins;
+  input.CentresInRow = classes.CentresInRow;
+  if (classes.HasWidthLimit) input.Limits = ReadWidthLimits(classes.Tokens, Width());
+  input.Pull = FPullLeftControls.contains(&child)    ? TGridPull::Left
+               : FPullRightControls.contains(&child) ? TGridPull::Right
+                                                     : TGridPull::None;
+  // Only a pull-left child compares focus orders, its own with its row's.
+  if (!FPullLeftControls.empty()) {
+    input.CanFocus = child.CanFocus();
+    input.TabOrder = static_cast<std::int16_t>(child.TabOrder());
+  }
+  input.AutoMargins = classes.AutoMarginsX;
+  input.TopMarginStep = classes.LargestTopMarginStep;
+  input.BottomMarginStep = classes.LargestBottomMarginStep;
+  return true;
+}
+
+// The one writer of the plan: each placed child gets its width, margins and left edge.
+void TCorvaneLayout::WriteGridColumns(TGridPassState& State) {
+  for (std::size_t index = 0; index < State.Children.size() && State.Alive; ++index) {
+    TControl* child = State.Children[index];
+    if (child == nullptr || child->IsDestroying() || !State.Plan.Children[index].Placed) continue;
+    WriteGridChild(State, index);
+  }
+}
+
+void TCorvaneLayout::WriteGridChild(TGridPassState& State, std::size_t Index) {
   TControl* child = State.Children[Index];
-  if (child == nullptr || child->IsDestroying()) return;
-  TGridChildPlacement& placement = State.Placements[Index];
-  if (placement.Record == nullptr) return; // unreadable: left where it was, taking no columns
-  if (const int row = State.Rows[Index].Row; row != State.RowNumber) {
-    State.RowNumber = row;
-    BreakGridRow(State);
-    // Finishing the row raised its members' handlers, which may have freed this child.
-    if (!State.Alive || State.Children[Index] == nullptr) return;
-  }
-  RecordPlacement(State, *child, placement);
-  const float cellWidth = GridCellWidth(State, child, placement);
+  const TGridChildOutput& out = State.Plan.Children[Index];
+  RecordPlacement(State, Index);
   const TDestructionWatch childAlive(*child);
-  SizeGridChild(child, placement, cellWidth);
-  if (!State.Alive) return;
-  if (!childAlive) {
-    // Freed by its own handler: it takes no place, but the columns it was given stay taken.
-    State.ColsUsed += placement.RowSpan;
-    return;
-  }
-  const float nextX = State.X + child->Margins().Left() + child->Width() + child->Margins().Right();
-  if (child->Visible()) {
-    PositionGridChild(State, child, placement);
-    State.LastRowMemberIndex = Index;
-  }
-  // The cursor moves past the child; a child that starts a row of its own also ends it.
-  State.ColsUsed += placement.RowSpan;
-  State.X = nextX;
-  if (placement.Classes->StartsNewRow) State.ColsUsed = FGridColumns;
+  child->SetWidth(out.Width);
+  if (!State.Alive || !childAlive || !State.Inputs[Index].Visible) return;
+  UpdateRichTextChild(child, State.Records[Index]);
+  if (!State.Alive || !childAlive) return;
+  child->SetAlign(TAlignLayout::None);
+  if (!State.Inputs[Index].KeepsMargins) child->Margins().SetBounds(0, 0, 0, 0);
+  child->Padding().SetLeft(0);
+  child->Padding().SetRight(0);
+  child->Position().SetX(out.Left);
+  SubscribeToChildResize(child);
 }
 
 // What explain and the tests read back: where this pass put the child and why its row began.
-void TCorvaneLayout::RecordPlacement(const TGridPassState& State, TControl& Child,
-                                     const TGridChildPlacement& Placement) {
-  // Placement is the child's entry in State.Placements; its row shares the index.
-  const auto index = static_cast<std::size_t>(&Placement - State.Placements.data());
-  const TGridRowOutput& row = State.Rows[index];
-  TCorvaneControlData& data = Child.EnsureData<TCorvaneControlData>();
+void TCorvaneLayout::RecordPlacement(const TGridPassState& State, std::size_t Index) {
+  const TGridRowOutput& row = State.Plan.Children[Index].Row;
+  TCorvaneControlData& data = State.Children[Index]->EnsureData<TCorvaneControlData>();
   data.Placement = {row.Row, row.FirstColumn, row.Columns, row.Break, row.ColumnsTakenBefore,
                     State.Children[row.OpenerIndex]};
   data.PlacedBy = this;
@@ -189,71 +221,6 @@ std::optional<TGridPlacement> TCorvaneLayout::PlacementOf(const TControl& Child)
   const auto* data = Child.FindData<TCorvaneControlData>();
   if (data == nullptr || data->PlacedBy != this || data->PlacedInPass != FGridLayoutCount) return std::nullopt;
   return data->Placement;
-}
-
-// The child's record, its span at the breakpoint and whether it asks for a new row.
-bool TCorvaneLayout::ReadGridChildPlacement(TGridPassState& State, TControl* Control,
-                                            TGridChildPlacement& Placement) {
-  Placement.Record = CachedControlCSS(Control);
-  if (Placement.Record == nullptr) return false;
-  Placement.Classes = ParsedClassesOf(Control, *Placement.Record);
-  Placement.Span = ColumnSpanAt(Placement.Classes->ColumnRules, BreakpointRankForWidth(Width()), FGridColumns);
-  Placement.NewRow = Placement.Classes->StartsNewRow || IsAtOrBelowBreakpoint(Placement.Record->BeginNewRow());
-  Placement.RowSpan = Placement.Span == -1 ? EstimateAutomaticSpan(State, *Placement.Classes) : Placement.Span;
-  return true;
-}
-
-namespace {
-
-// The integer after Prefix in Piece, a final "px" removed; nothing when Piece does not start
-// with Prefix or the rest is no integer.
-std::optional<int> PixelsAfter(std::string_view Piece, std::string_view Prefix) {
-  if (!Piece.starts_with(Prefix)) return std::nullopt;
-  return ReadClassInteger(WithoutPxSuffix(Piece.substr(Prefix.size())));
-}
-
-} // namespace
-
-// An automatic span counts the columns of its first readable minimum width, else one.
-int TCorvaneLayout::EstimateAutomaticSpan(const TGridPassState& State, const TParsedClasses& Classes) {
-  for (const std::string& piece : Classes.Tokens.Written) {
-    const auto minWidth = PixelsAfter(piece, "min-w-");
-    if (!minWidth) continue;
-    return AutomaticSpan(*minWidth, State.Inner, FGridColumns);
-  }
-  return 1;
-}
-
-// The width of the child's cell: from its span, or for "col-auto" from its width limits.
-float TCorvaneLayout::GridCellWidth(TGridPassState& State, TControl* Control, TGridChildPlacement& Placement) {
-  State.Inner = Width() - Padding().Left() - Padding().Right();
-  if (Placement.Span == -1) {
-    int minWidth = 0;
-    int maxWidth = 0;
-    for (const std::string& piece : Placement.Classes->Tokens.Written) {
-      if (const auto value = PixelsAfter(piece, "min-w-")) minWidth = *value;
-      if (const auto value = PixelsAfter(piece, "max-w-")) maxWidth = *value;
-    }
-    double width = minWidth > 0 ? minWidth : std::max<double>(Control->Width(), 40.0);
-    if (maxWidth > 0 && width > maxWidth) width = maxWidth;
-    Placement.Span = AutomaticSpan(width, State.Inner, FGridColumns);
-    return static_cast<float>(width);
-  }
-  if (Placement.Span >= FGridColumns) return State.Inner;
-  return static_cast<float>(static_cast<double>(State.Inner) / FGridColumns * Placement.Span);
-}
-
-// The child's width: its cell less its margins, at least the minimum control width.
-void TCorvaneLayout::SizeGridChild(TControl* Control, const TGridChildPlacement& Placement, float CellWidth) {
-  if (!Control->Visible()) {
-    Control->SetWidth(0);
-    return;
-  }
-  const double width = static_cast<double>(CellWidth) - Control->Margins().Left() - Control->Margins().Right();
-  const TDestructionWatch alive(*Control);
-  Control->SetWidth(static_cast<float>(std::max(width, static_cast<double>(FMinimumControlWidth))));
-  if (alive && Placement.Classes->HasWidthLimit) ApplyWidthLimits(Control, Placement.Classes->Tokens);
-  if (alive) UpdateRichTextChild(Control, Placement.Record);
 }
 
 // A rich-text child placed by the grid fits its height to its content and always ends
@@ -275,73 +242,6 @@ void TCorvaneLayout::UpdateRichTextChild(TControl* Control, TCorvaneCSS* Record)
   } catch (const std::exception&) {
     // The label keeps the height and classes it had.
   }
-}
-
-// The child's place in its row, centred when it asks to be, pulled left or right.
-void TCorvaneLayout::PositionGridChild(TGridPassState& State, TControl* Control,
-                                       const TGridChildPlacement& Placement) {
-  Control->SetAlign(TAlignLayout::None);
-  if (!Placement.Classes->KeepsMargins) Control->Margins().SetBounds(0, 0, 0, 0);
-  Control->Padding().SetLeft(0);
-  Control->Padding().SetRight(0);
-  Control->Position().SetX(State.X + Control->Margins().Left());
-  // Centring of the first child of a row.
-  if (State.ColsUsed == 0 && Placement.Classes->CentresInRow) {
-    const double outer =
-        static_cast<double>(Control->Margins().Left()) + Control->Width() + Control->Margins().Right();
-    if (State.Inner > outer) {
-      Control->Position().SetX(
-          static_cast<float>(Padding().Left() + (State.Inner - outer) / 2 + Control->Margins().Left()));
-    } else if (Placement.Span < FGridColumns) {
-      const double shift = (FGridColumns - Placement.Span) * (static_cast<double>(State.Inner) / FGridColumns) / 2;
-      Control->Position().SetX(static_cast<float>(Control->Position().X() + shift));
-    }
-  }
-  const bool pullsLeft = FPullLeftControls.contains(Control);
-  const bool pullsRight = FPullRightControls.contains(Control);
-  if (pullsLeft) PullGridChildLeft(State, Control);
-  if (pullsRight && !pullsLeft) PullGridChildRight(State, Control);
-  State.Row.push_back(Control);
-  State.RowMaxHeight = std::max(State.RowMaxHeight, Control->Height());
-  if (!pullsRight) SubscribeToChildResize(Control);
-}
-
-// A pull-left child moves to the row's left edge and pushes the plain members right,
-// unless a focusable member before it in tab order keeps its place.
-void TCorvaneLayout::PullGridChildLeft(TGridPassState& State, TControl* Control) {
-  const auto ownOrder = static_cast<std::int16_t>(Control->TabOrder());
-  for (TControl* member : State.Row) {
-    if (member != nullptr && member != Control && member->Visible() && member->CanFocus() &&
-        static_cast<std::int16_t>(member->TabOrder()) < ownOrder) {
-      return;
-    }
-  }
-  double plainWidth = 0;
-  std::vector<TControl*> plain;
-  for (TControl* member : State.Row) {
-    if (member == nullptr || member == Control || !member->Visible() || FPullLeftControls.contains(member) ||
-        FPullRightControls.contains(member)) {
-      continue;
-    }
-    plainWidth += member->Width();
-    plain.push_back(member);
-  }
-  if (plain.empty()) return;
-  for (TControl* member : plain) member->Position().SetX(member->Position().X() + Control->Width());
-  Control->Position().SetX(static_cast<float>(State.X - plainWidth + Control->Margins().Left()));
-}
-
-// A pull-right child sits at the container's right edge, left of the row's other
-// pull-right members.
-void TCorvaneLayout::PullGridChildRight(const TGridPassState& State, TControl* Control) {
-  double taken = 0;
-  for (TControl* member : State.Row) {
-    if (member == nullptr || member == Control || !member->Visible() || !FPullRightControls.contains(member))
-      continue;
-    taken += static_cast<double>(member->Width()) + member->Margins().Left() + member->Margins().Right();
-  }
-  Control->Position().SetX(static_cast<float>(static_cast<double>(Width()) - Padding().Right() - taken -
-                                              Control->Width() - Control->Margins().Right()));
 }
 
 // Bottom-aligned children leave their rows and stack at the container's bottom, the

@@ -1,76 +1,46 @@
-// The grid pass between rows: closing a row, the row-spacing collapse, the last row,
-// the row rectangles for row colouring, and the tab order that finished rows owe.
+// The grid pass between rows: each row of the plan finished top to bottom, the spacing
+// between rows, the row rectangles for row colouring, and the tab order that finished rows
+// owe.
 
-#include <corvane/layout/ClassTokens.h>
+#include <corvane/layout/GridEngine.h>
 #include <corvane/layout/GridPassState.h>
 #include <corvane/layout/Layout.h>
-#include <corvane/layout/ParsedClasses.h>
 #include <corvane/platform/Control.h>
-#include <corvane/platform/Text.h>
-#include <corvane/types/CorvaneCSS.h>
 
 #include <algorithm>
 
 namespace corvane {
 
-namespace {
-
-// The pixels of a largest margin step (-1: none); a negative unit sets no gap.
-float MarginStepPixels(int Step, float SpacingUnit) {
-  return Step < 0 ? 0.0F : std::max(0.0F, static_cast<float>(Step * SpacingUnit));
-}
-
-} // namespace
-
-// Closes the current row.
-void TCorvaneLayout::BreakGridRow(TGridPassState& State) {
-  const float rowHeight = FinishRow(State.Row, State.Y, State.RowMaxHeight);
-  if (!State.Alive) return;
-  if (FEvenRowColour != 0 || FOddRowColour != 0) AddRowRect(State.Y, State.Y + rowHeight + FRowSpacing - 2);
-  float bottomMargin = 0;
-  const float gap = CollapsedRowGap(State, bottomMargin);
-  State.Y = static_cast<float>(static_cast<double>(State.Y) + rowHeight + bottomMargin + gap);
-  State.ColsUsed = 0;
-  State.X = Padding().Left();
-  State.RowMaxHeight = 0;
-  for (TControl* member : State.Row) {
-    if (member != nullptr && FPullRightControls.contains(member)) SubscribeToChildResize(member);
-  }
-  State.Row.clear();
-}
-
-// The row spacing collapses when the row's largest bottom margin and the next row's
-// top margin add up to 20 pixels or more. Returns the spacing; BottomMargin receives the
-// row's bottom margin, which the next row's top always includes.
-float TCorvaneLayout::CollapsedRowGap(const TGridPassState& State, float& BottomMargin) {
-  BottomMargin = 0;
-  if (State.Row.empty()) return FRowSpacing;
-  for (TControl* member : State.Row) {
-    if (member == nullptr) continue;
-    if (TCorvaneCSS* record = CachedControlCSS(member)) {
-      const int step = ParsedClassesOf(member, *record)->LargestBottomMarginStep;
-      BottomMargin = std::max(BottomMargin, MarginStepPixels(step, FSpacingUnit));
+// Rows go down one after the other: each starts below the last one's finished height, its
+// bottom margin and the spacing (GridEngine.h). The last row adds neither, and its rectangle
+// reaches the container's bottom padding.
+void TCorvaneLayout::FinishGridRows(TGridPassState& State) {
+  const bool colouring = FEvenRowColour != 0 || FOddRowColour != 0;
+  float top = Padding().Top();
+  const std::vector<TGridPlannedRow>& rows = State.Plan.Rows;
+  std::vector<TControl*> members;
+  for (std::size_t row = 0; row < rows.size() && State.Alive; ++row) {
+    members.clear();
+    float tallest = 0;
+    for (std::size_t index : rows[row].Members) {
+      // A member freed or moved away by a handler since is blanked and skipped.
+      if (TControl* member = State.Children[index]) {
+        members.push_back(member);
+        tallest = std::max(tallest, member->Height());
+      }
     }
+    const bool last = row + 1 == rows.size();
+    if (last && members.empty()) return;
+    const float height = FinishRow(members, top, tallest);
+    if (!State.Alive) return;
+    if (last) {
+      if (colouring) AddRowRect(top, Height() - Padding().Bottom());
+      return;
+    }
+    if (colouring) AddRowRect(top, top + height + FRowSpacing - 2);
+    const TGridRowSeparation separation = SeparationAfterRow(State.Container, State.Inputs, rows[row]);
+    top = static_cast<float>(static_cast<double>(top) + height + separation.BottomMargin + separation.Gap);
   }
-  // The child that opens the next row: the first visible one after the row's last member.
-  float topMargin = 0;
-  for (std::size_t index = State.LastRowMemberIndex + 1; index < State.Children.size(); ++index) {
-    TControl* next = State.Children[index];
-    if (next == nullptr || !next->Visible()) continue;
-    if (TCorvaneCSS* record = CachedControlCSS(next))
-      topMargin = MarginStepPixels(ParsedClassesOf(next, *record)->LargestTopMarginStep, FSpacingUnit);
-    break;
-  }
-  return BottomMargin + topMargin >= 20 ? 0.0F : FRowSpacing;
-}
-
-// The last row adds no bottom margin or spacing; its rectangle reaches the container's
-// bottom padding.
-void TCorvaneLayout::FinishLastGridRow(TGridPassState& State) {
-  if (State.Row.empty()) return;
-  FinishRow(State.Row, State.Y, State.RowMaxHeight);
-  if (!State.Alive) return;
-  if (FEvenRowColour != 0 || FOddRowColour != 0) AddRowRect(State.Y, Height() - Padding().Bottom());
 }
 
 void TCorvaneLayout::AddRowRect(float Top, float Bottom) {

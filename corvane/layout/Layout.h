@@ -331,32 +331,27 @@ public:
   enum class THeightTokenSet { All, WithoutViewport, ViewportOnly };
 
 private:
-  // Working state of one pass and of the child it is placing (GridPassState.h).
+  // Working state of one pass (GridPassState.h).
   class TWalkedChildren;
   struct TGridPassState;
-  struct TGridChildPlacement;
   struct TVerticalMarginSteps {
     float Top = 0;
     float Bottom = 0;
   };
 
-  // Grid pass, one function per step (GridPass.cpp, GridPassRows.cpp).
+  // Grid pass, one function per step (GridPass.cpp, GridPassRows.cpp): the engine's input
+  // read from the children, its plan written back, then the rows finished top to bottom.
   void PrepareGridPass();
   void ApplyPassHeightClasses(const std::vector<TControl*>& Children);
-  void PlaceGridChild(TGridPassState& State, std::size_t Index);
-  void RecordPlacement(const TGridPassState& State, TControl& Child, const TGridChildPlacement& Placement);
-  bool ReadGridChildPlacement(TGridPassState& State, TControl* Control, TGridChildPlacement& Placement);
-  [[nodiscard]] int EstimateAutomaticSpan(const TGridPassState& State, const TParsedClasses& Classes);
-  void BreakGridRow(TGridPassState& State);
-  float CollapsedRowGap(const TGridPassState& State, float& BottomMargin);
-  float GridCellWidth(TGridPassState& State, TControl* Control, TGridChildPlacement& Placement);
-  void SizeGridChild(TControl* Control, const TGridChildPlacement& Placement, float CellWidth);
+  void ReadGridInputs(TGridPassState& State);
+  bool ReadGridChildInput(TGridPassState& State, std::size_t Index);
+  void WriteGridColumns(TGridPassState& State);
+  void WriteGridChild(TGridPassState& State, std::size_t Index);
+  void RecordPlacement(const TGridPassState& State, std::size_t Index);
   void UpdateRichTextChild(TControl* Control, TCorvaneCSS* Record);
-  void PositionGridChild(TGridPassState& State, TControl* Control, const TGridChildPlacement& Placement);
-  void PullGridChildLeft(TGridPassState& State, TControl* Control);
-  void PullGridChildRight(const TGridPassState& State, TControl* Control);
-  void FinishLastGridRow(TGridPassState& State);
+  void FinishGridRows(TGridPassState& State);
   void AddRowRect(float Top, float Bottom);
+  void ApplyVerticalAutoMargins(const std::vector<TControl*>& Children);
   void StackBottomAlignedChildren();
   void PlaceTopAlignedChildren();
   void FinishGridPass();
@@ -378,8 +373,6 @@ private:
   void ApplySpacingClasses(TControl* Control, const TClassTokens& Tokens, bool HasColumnClass);
   void ApplyTextAndAlignClasses(TControl* Control, const TClassTokens& Tokens);
   void ApplyPullClasses(TControl* Control, const TParsedClasses& Classes);
-  void ApplyWidthLimits(TControl* Control, const TClassTokens& Tokens);
-  void ApplyAutoMargins();
   // Width and height of the child's parent control, else of the container.
   [[nodiscard]] TSizeF ReferenceSize(const TControl* Control) const;
   const TNotifyEvent& ChildCSSChangeEvent();

@@ -67,6 +67,28 @@ void NoteVerticalMarginStep(std::string_view Lower, TParsedClasses& Parsed) {
   if (bottom) Parsed.LargestBottomMarginStep = std::max(Parsed.LargestBottomMarginStep, *step);
 }
 
+std::optional<TAutoMarginX> AutoMarginXOf(std::string_view Lower) {
+  if (Lower == "mx-auto") return TAutoMarginX::Centre;
+  if (Lower == "ml-auto") return TAutoMarginX::Left;
+  if (Lower == "mr-auto") return TAutoMarginX::Right;
+  return std::nullopt;
+}
+
+// The integer after Prefix in Piece, a final "px" removed; nothing when Piece does not start
+// with Prefix or the rest is no integer.
+std::optional<int> PixelsAfter(std::string_view Piece, std::string_view Prefix) {
+  if (!Piece.starts_with(Prefix)) return std::nullopt;
+  return ReadClassInteger(WithoutPxSuffix(Piece.substr(Prefix.size())));
+}
+
+void NoteAutomaticWidth(std::string_view Written, TParsedClasses& Parsed) {
+  if (const auto minWidth = PixelsAfter(Written, "min-w-")) {
+    if (!Parsed.FirstMinWidthPixels) Parsed.FirstMinWidthPixels = *minWidth;
+    Parsed.LastMinWidthPixels = *minWidth;
+  }
+  if (const auto maxWidth = PixelsAfter(Written, "max-w-")) Parsed.LastMaxWidthPixels = *maxWidth;
+}
+
 } // namespace
 
 std::vector<TColumnRule> ReadColumnRules(const TClassTokens& Tokens) {
@@ -104,6 +126,7 @@ TParsedClasses::TParsedClasses(std::string_view Classes)
   for (const std::string& written : Tokens.Written) {
     HasWrittenHeightClass = HasWrittenHeightClass || IsHeightClass(written);
     HasWrittenColumnClass = HasWrittenColumnClass || written.starts_with("col-");
+    NoteAutomaticWidth(written, *this);
   }
   for (const std::string& lower : Tokens.Lower) {
     SetsSpacing = SetsSpacing || IsSpacingStepClass(lower);
@@ -115,6 +138,7 @@ TParsedClasses::TParsedClasses(std::string_view Classes)
     HasPullClass = HasPullClass || IsPullClass(lower);
     HasSpacingClass = HasSpacingClass || IsSpacingClass(lower);
     NoteVerticalMarginStep(lower, *this);
+    if (const auto margin = AutoMarginXOf(lower)) AutoMarginsX.push_back(*margin);
   }
 }
 

@@ -6,6 +6,9 @@
 
 #include <corvane/layout/BreakpointNames.h>
 #include <corvane/layout/ClassTokens.h>
+#include <corvane/layout/GridEngine.h>
+
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -57,7 +60,18 @@ public:
   // ("m-N", "my-N", "mb-N"); -1 when none.
   int LargestTopMarginStep = -1;
   int LargestBottomMarginStep = -1;
+  // "min-w-N" / "max-w-N" (a final "px" allowed) as an automatic span reads them: the row
+  // rule counts the first readable minimum, the cell takes the last of each (0: none).
+  std::optional<int> FirstMinWidthPixels;
+  int LastMinWidthPixels = 0;
+  int LastMaxWidthPixels = 0;
+  // "mx-auto", "ml-auto" and "mr-auto" in the order written.
+  std::vector<TAutoMarginX> AutoMarginsX;
 };
+
+// The width limits of the tokens in pixels: "min-w-Npx" / "max-w-Npx", "min-w-N" / "max-w-N"
+// in percent of Reference, and "mw-100".
+TGridWidthLimits ReadWidthLimits(const TClassTokens& Tokens, double Reference);
 
 // "vh-..." and "min-vh-...": the height classes that wait for the row's position.
 bool IsViewportHeightToken(std::string_view LowerToken);

@@ -23,6 +23,7 @@ list(APPEND area_sources
   ClassTokens.cpp
   ParsedClasses.cpp
   FamilyHooks.cpp
+  GridEngine.cpp
   GridPass.cpp
   GridPassRows.cpp
   GridRows.cpp

@@ -1,0 +1,196 @@
+#include <corvane/layout/GridEngine.h>
+
+#include <algorithm>
+
+namespace corvane {
+
+namespace {
+
+// The cursor of the row being filled.
+struct TRowCursor {
+  // Left edge of the next child's margin box.
+  float X = 0;
+  int ColumnsUsed = 0;
+};
+
+// In single precision, as the controls' own geometry is: the results must equal to the bit
+// what the same arithmetic on the controls gave.
+float InnerWidth(const TGridContainerInput& Container) {
+  return Container.Width - Container.PaddingLeft - Container.PaddingRight;
+}
+
+// The rows' inputs: a child that cannot be placed takes no columns.
+std::vector<TGridRowOutput> RowsOf(const TGridContainerInput& Container, std::span<const TGridChildInput> Children) {
+  std::vector<TGridRowInput> rows(Children.size(), TGridRowInput{0});
+  for (std::size_t index = 0; index < Children.size(); ++index)
+    if (Children[index].Placeable) rows[index] = Children[index].Row;
+  return AssignGridRows(rows, Container.Columns, InnerWidth(Container));
+}
+
+// An automatic span's cell is its own width: the classes' minimum, else the child's width
+// (40 at least), never more than the classes' maximum. The span it gives is what centring
+// counts with.
+double AutomaticCellWidth(const TGridChildInput& Child) {
+  double width = Child.AutomaticMinWidth > 0 ? Child.AutomaticMinWidth : std::max<double>(Child.CurrentWidth, 40.0);
+  if (Child.AutomaticMaxWidth > 0 && width > Child.AutomaticMaxWidth) width = Child.AutomaticMaxWidth;
+  return width;
+}
+
+float CellWidth(const TGridContainerInput& Container, const TGridChildInput& Child) {
+  const float inner = InnerWidth(Container);
+  if (Child.ClassSpan == -1) return static_cast<float>(AutomaticCellWidth(Child));
+  if (Child.ClassSpan >= Container.Columns) return inner;
+  return static_cast<float>(static_cast<double>(inner) / Container.Columns * Child.ClassSpan);
+}
+
+int CentringSpan(const TGridContainerInput& Container, const TGridChildInput& Child) {
+  if (Child.ClassSpan != -1) return Child.ClassSpan;
+  return AutomaticSpan(AutomaticCellWidth(Child), InnerWidth(Container), Container.Columns);
+}
+
+// The cell less the margins, at least the minimum child width; then the classes' limits,
+// a maximum winning over a conflicting minimum.
+float ChildWidth(const TGridContainerInput& Container, const TGridChildInput& Child, float Cell) {
+  if (!Child.Visible) return 0;
+  const double fitted = static_cast<double>(Cell) - Child.Margins.Left - Child.Margins.Right;
+  auto width = static_cast<float>(std::max(fitted, static_cast<double>(Container.MinimumChildWidth)));
+  if (Child.Limits.HasMin && Child.Limits.Min > width) width = static_cast<float>(Child.Limits.Min);
+  if (Child.Limits.HasMax && width > Child.Limits.Max) width = static_cast<float>(Child.Limits.Max);
+  return width;
+}
+
+// The first child of a row may ask to be centred in the inner width; one too wide for that
+// moves right by half the columns it leaves free.
+float CentredLeft(const TGridContainerInput& Container, const TGridChildInput& Child, const TGridChildOutput& Out) {
+  const float inner = InnerWidth(Container);
+  const double outer = static_cast<double>(Out.Margins.Left) + Out.Width + Out.Margins.Right;
+  if (inner > outer) return static_cast<float>(Container.PaddingLeft + (inner - outer) / 2 + Out.Margins.Left);
+  const int span = CentringSpan(Container, Child);
+  if (span >= Container.Columns) return Out.Left;
+  const double shift = (Container.Columns - span) * (static_cast<double>(inner) / Container.Columns) / 2;
+  return static_cast<float>(Out.Left + shift);
+}
+
+// A pull-left child moves to the row's left edge and pushes the plain members right,
+// unless a focusable member before it in tab order keeps its place.
+void PullLeft(std::span<const TGridChildInput> Children, TGridColumnPlan& Plan, const TGridPlannedRow& Row,
+              std::size_t Index, float CursorX) {
+  const TGridChildInput& child = Children[Index];
+  for (std::size_t member : Row.Members)
+    if (Children[member].CanFocus && Children[member].TabOrder < child.TabOrder) return;
+  double plainWidth = 0;
+  bool anyPlain = false;
+  for (std::size_t member : Row.Members) {
+    if (Children[member].Pull != TGridPull::None) continue;
+    plainWidth += Plan.Children[member].Width;
+    anyPlain = true;
+  }
+  if (!anyPlain) return;
+  TGridChildOutput& out = Plan.Children[Index];
+  for (std::size_t member : Row.Members)
+    if (Children[member].Pull == TGridPull::None) Plan.Children[member].Left += out.Width;
+  out.Left = static_cast<float>(CursorX - plainWidth + out.Margins.Left);
+}
+
+// A pull-right child sits at the container's right edge, left of the row's other pull-right
+// members.
+void PullRight(const TGridContainerInput& Container, std::span<const TGridChildInput> Children, TGridColumnPlan& Plan,
+               const TGridPlannedRow& Row, std::size_t Index) {
+  double taken = 0;
+  for (std::size_t member : Row.Members) {
+    if (Children[member].Pull != TGridPull::Right) continue;
+    const TGridChildOutput& other = Plan.Children[member];
+    taken += static_cast<double>(other.Width) + other.Margins.Left + other.Margins.Right;
+  }
+  TGridChildOutput& out = Plan.Children[Index];
+  out.Left = static_cast<float>(static_cast<double>(Container.Width) - Container.PaddingRight - taken - out.Width -
+                                out.Margins.Right);
+}
+
+// A visible child at its place in the current row.
+void PositionChild(const TGridContainerInput& Container, std::span<const TGridChildInput> Children,
+                   TGridColumnPlan& Plan, const TRowCursor& Cursor, std::size_t Index) {
+  const TGridChildInput& child = Children[Index];
+  TGridChildOutput& out = Plan.Children[Index];
+  TGridPlannedRow& row = Plan.Rows.back();
+  out.Margins = child.KeepsMargins ? child.Margins : TGridEdges{};
+  out.Left = static_cast<float>(Cursor.X + out.Margins.Left);
+  if (Cursor.ColumnsUsed == 0 && child.CentresInRow) out.Left = CentredLeft(Container, child, out);
+  if (child.Pull == TGridPull::Left) PullLeft(Children, Plan, row, Index, Cursor.X);
+  if (child.Pull == TGridPull::Right) PullRight(Container, Children, Plan, row, Index);
+  row.Members.push_back(Index);
+}
+
+// Automatic horizontal margins move a child within the cell its column classes give it,
+// counted on the container's whole width, or within the container.
+void ApplyAutoMarginsX(const TGridContainerInput& Container, const TGridChildInput& Child, TGridChildOutput& Out) {
+  const double width = Container.Width;
+  const double cell = Child.ClassSpan < 1 ? width : width * Child.ClassSpan / Container.Columns;
+  const double free = cell - Out.Width;
+  for (const TAutoMarginX margin : Child.AutoMargins) {
+    const double x = Out.Left;
+    const double left = Out.Margins.Left;
+    if (margin == TAutoMarginX::Right) {
+      Out.Left = static_cast<float>(x - left);
+    } else if (free > 0) {
+      Out.Left = static_cast<float>(x - left + (margin == TAutoMarginX::Centre ? free / 2 : free));
+    }
+  }
+}
+
+float MarginStepPixels(int Step, float SpacingUnit) {
+  return Step < 0 ? 0.0F : std::max(0.0F, static_cast<float>(Step * SpacingUnit));
+}
+
+} // namespace
+
+TGridColumnPlan PlanGridColumns(const TGridContainerInput& Container, std::span<const TGridChildInput> Children) {
+  TGridColumnPlan plan;
+  plan.Children.resize(Children.size());
+  const std::vector<TGridRowOutput> rows = RowsOf(Container, Children);
+  TRowCursor cursor{Container.PaddingLeft, 0};
+  for (std::size_t index = 0; index < Children.size(); ++index) {
+    const TGridChildInput& child = Children[index];
+    TGridChildOutput& out = plan.Children[index];
+    out.Row = rows[index];
+    if (!child.Placeable) continue;
+    if (plan.Rows.empty() || plan.Rows.back().Number != out.Row.Row) {
+      if (!plan.Rows.empty()) cursor = {Container.PaddingLeft, 0};
+      plan.Rows.push_back({out.Row.Row, {}});
+    }
+    out.Placed = true;
+    out.Margins = child.Margins;
+    out.Width = ChildWidth(Container, child, CellWidth(Container, child));
+    const float nextX = cursor.X + child.Margins.Left + out.Width + child.Margins.Right;
+    if (child.Visible) PositionChild(Container, Children, plan, cursor, index);
+    // The cursor moves past the child; a child that starts a row of its own also ends it.
+    cursor.ColumnsUsed += child.Row.Span;
+    cursor.X = nextX;
+    if (child.Row.OwnRow) cursor.ColumnsUsed = Container.Columns;
+  }
+  for (std::size_t index = 0; index < Children.size(); ++index) {
+    if (plan.Children[index].Placed && Children[index].Visible && !Children[index].AutoMargins.empty())
+      ApplyAutoMarginsX(Container, Children[index], plan.Children[index]);
+  }
+  return plan;
+}
+
+TGridRowSeparation SeparationAfterRow(const TGridContainerInput& Container, std::span<const TGridChildInput> Children,
+                                      const TGridPlannedRow& Row) {
+  if (Row.Members.empty()) return {0, Container.RowSpacing};
+  TGridRowSeparation separation;
+  for (std::size_t member : Row.Members)
+    separation.BottomMargin =
+        std::max(separation.BottomMargin, MarginStepPixels(Children[member].BottomMarginStep, Container.SpacingUnit));
+  // The child that opens the next row: the first visible one after the row's last member.
+  float topMargin = 0;
+  for (std::size_t index = Row.Members.back() + 1; index < Children.size(); ++index) {
+    if (!Children[index].Visible) continue;
+    topMargin = MarginStepPixels(Children[index].TopMarginStep, Container.SpacingUnit);
+    break;
+  }
+  separation.Gap = separation.BottomMargin + topMargin >= 20 ? 0.0F : Container.RowSpacing;
+  return separation;
+}
+
+} // namespace corvane

@@ -1,0 +1,121 @@
+#pragma once
+
+// The grid engine: where each child goes across its row, as a pure function. From the
+// container's width and one input record per child (what its classes ask for, its margins,
+// its pull and focus order) to one output per child (row, columns, cell, width, left edge)
+// and the rows' members. No framework types and no callbacks: the container reads the
+// records from its children, runs the engine and writes the outputs back in one go, and
+// tests run the engine on records alone.
+//
+// The vertical half of a pass (heights that depend on the control's kind, row finishing)
+// stays with the container; the engine gives it the rule for the gap between two rows.
+
+#include <corvane/layout/GridRows.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace corvane {
+
+struct TGridEdges {
+  float Left = 0;
+  float Top = 0;
+  float Right = 0;
+  float Bottom = 0;
+};
+
+struct TGridContainerInput {
+  float Width = 0;
+  float PaddingLeft = 0;
+  float PaddingRight = 0;
+  int Columns = 12;
+  // No child is made narrower than this (MinimumControlWidth).
+  float MinimumChildWidth = 30;
+  // What a margin step is worth in pixels, and the spacing between rows.
+  float SpacingUnit = 4;
+  float RowSpacing = 8;
+};
+
+enum class TGridPull : std::uint8_t { None, Left, Right };
+
+// A horizontal automatic margin class, in the order the class string lists them.
+enum class TAutoMarginX : std::uint8_t { Centre, Left, Right };
+
+// A width limit of the child's classes, already in pixels; 0 or less when absent.
+struct TGridWidthLimits {
+  double Min = 0;
+  double Max = 0;
+  bool HasMin = false;
+  bool HasMax = false;
+};
+
+struct TGridChildInput {
+  // Alive with a readable record. Anything else is left where it is and takes no columns.
+  bool Placeable = false;
+  bool Visible = true;
+  // What the row rule needs; an automatic span arrives already estimated (see AutomaticSpan).
+  TGridRowInput Row;
+  // Automatic span only: "min-w-N" and "max-w-N" in pixels from the classes (0: none), and
+  // the width the child has now, used when it names no minimum.
+  int AutomaticMinWidth = 0;
+  int AutomaticMaxWidth = 0;
+  float CurrentWidth = 0;
+  // Span of the column classes at the container's breakpoint (automatic: -1), which the
+  // horizontal automatic margins divide the container's width by.
+  int ClassSpan = 12;
+  // The margins before the pass; unless KeepsMargins, the pass sets them to zero once the
+  // child's width is known (the width is still taken out of the old margins).
+  TGridEdges Margins;
+  bool KeepsMargins = false;
+  bool CentresInRow = false;
+  TGridWidthLimits Limits;
+  TGridPull Pull = TGridPull::None;
+  bool CanFocus = false;
+  std::int16_t TabOrder = 0;
+  std::span<const TAutoMarginX> AutoMargins;
+  // The largest margin steps setting the top and the bottom ("m-N", "my-N", "mt-N" /
+  // "mb-N"); -1 for none.
+  int TopMarginStep = -1;
+  int BottomMarginStep = -1;
+};
+
+struct TGridChildOutput {
+  TGridRowOutput Row;
+  // False for a child that is not placeable: nothing of it changes.
+  bool Placed = false;
+  // Where the child goes: its width and left edge; Left is only meaningful for a visible
+  // child (a hidden one keeps its place and gets width 0).
+  float Width = 0;
+  float Left = 0;
+  // The margins the child ends with.
+  TGridEdges Margins;
+};
+
+// One row of the plan: every row a placed child opened, even one whose members are all hidden.
+struct TGridPlannedRow {
+  int Number = 1;
+  // The visible members, as indices into the plan's children in placement order.
+  std::vector<std::size_t> Members;
+};
+
+struct TGridColumnPlan {
+  std::vector<TGridChildOutput> Children;
+  std::vector<TGridPlannedRow> Rows;
+};
+
+TGridColumnPlan PlanGridColumns(const TGridContainerInput& Container, std::span<const TGridChildInput> Children);
+
+// What separates a row from the next one down: the row's largest bottom margin, which the
+// next row's top always includes, and the row spacing, which collapses when that margin and
+// the top margin of the child opening the next row add up to 20 pixels or more.
+struct TGridRowSeparation {
+  float BottomMargin = 0;
+  float Gap = 0;
+};
+
+TGridRowSeparation SeparationAfterRow(const TGridContainerInput& Container, std::span<const TGridChildInput> Children,
+                                      const TGridPlannedRow& Row);
+
+} // namespace corvane

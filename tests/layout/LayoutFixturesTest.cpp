@@ -2,9 +2,9 @@
 // rectangle of every child of its container at one or more container widths. One harness
 // runs them all; a fixture without expectations, a child without an expected rectangle or an
 // expectation for an unknown control fails. At every width the harness also checks that the
-// width change ran one pass, that the pass placed every child in the row the row rule gives
-// on the records alone (GridRows.h), and that laying out again with nothing changed moves
-// nothing.
+// width change ran one pass, that the grid engine run on the records alone (GridEngine.h)
+// gives every child the row, width and left edge the pass gave it, and that laying out again
+// with nothing changed moves nothing.
 //
 // Sidecar format (one directive per line, '#' starts a comment line):
 //   container NAME         the container whose children are checked (default "Grid")
@@ -14,7 +14,7 @@
 #include <corvane/layout/BreakpointNames.h>
 #include <corvane/layout/ClassTokens.h>
 #include <corvane/layout/ControlData.h>
-#include <corvane/layout/GridRows.h>
+#include <corvane/layout/GridEngine.h>
 #include <corvane/layout/Layout.h>
 #include <corvane/layout/ParsedClasses.h>
 #include <corvane/platform/Control.h>
@@ -28,9 +28,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -109,45 +111,92 @@ void CollectBounds(const TFmxObject& Parent, std::vector<std::pair<const TContro
   }
 }
 
-// The row rule run on records alone, outside the container: what each child's class string
-// and BeginNewRow ask for at the container's width, through AssignGridRows.
-std::vector<TGridRowOutput> RowsFromRecords(TCorvaneLayout& Grid, const std::vector<TControl*>& Children) {
-  const double inner = Grid.Width() - Grid.Padding().Left() - Grid.Padding().Right();
-  std::vector<TGridRowInput> inputs;
-  for (TControl* child : Children) {
-    const TCorvaneCSS* record = FindExistingControlCSS(child);
-    if (record == nullptr) {
-      inputs.push_back({0});
-      continue;
-    }
-    const TParsedClasses classes(record->CSSClasses());
-    TGridRowInput input;
-    input.Span = ColumnSpanAt(classes.ColumnRules, BreakpointRankForWidth(Grid.Width()), Grid.GridColumns());
-    for (const std::string& token : classes.Tokens.Written) {
+// What the children's records and geometry ask of the grid engine, read here on its own
+// rather than through the container: a pass with nothing changed starts from the geometry
+// the last one left, so the engine run on it must give the geometry back.
+struct TEngineRun {
+  std::vector<TParsedClasses> Classes;
+  std::vector<TGridChildInput> Inputs;
+  TGridContainerInput Container;
+};
+
+bool HasToken(const TParsedClasses& Classes, std::initializer_list<std::string_view> Names) {
+  return std::any_of(Classes.Tokens.Lower.begin(), Classes.Tokens.Lower.end(), [&](const std::string& token) {
+    return std::find(Names.begin(), Names.end(), token) != Names.end();
+  });
+}
+
+TGridChildInput InputFromRecord(TCorvaneLayout& Grid, const TControl& Child, const TCorvaneCSS& Record,
+                                const TParsedClasses& Classes, double Inner) {
+  TGridChildInput input;
+  input.Placeable = true;
+  input.Visible = Child.Visible();
+  input.ClassSpan = ColumnSpanAt(Classes.ColumnRules, BreakpointRankForWidth(Grid.Width()), Grid.GridColumns());
+  input.Row.Span = input.ClassSpan;
+  if (input.ClassSpan == -1) {
+    input.Row.Span = 1;
+    for (const std::string& token : Classes.Tokens.Written) {
       if (!token.starts_with("min-w-")) continue;
       if (const auto width = ReadClassInteger(WithoutPxSuffix(std::string_view(token).substr(6)))) {
-        input.AutomaticMinWidth = *width;
+        input.Row.Span = AutomaticSpan(*width, Inner, Grid.GridColumns());
         break;
       }
     }
-    input.OwnRow = classes.StartsNewRow;
-    input.BeginsNewRow = classes.StartsNewRow || Grid.IsAtOrBelowBreakpoint(record->BeginNewRow());
-    inputs.push_back(input);
   }
-  return AssignGridRows(inputs, Grid.GridColumns(), inner);
+  input.Row.OwnRow = Classes.StartsNewRow;
+  input.Row.BeginsNewRow = Classes.StartsNewRow || Grid.IsAtOrBelowBreakpoint(Record.BeginNewRow());
+  input.AutomaticMinWidth = Classes.LastMinWidthPixels;
+  input.AutomaticMaxWidth = Classes.LastMaxWidthPixels;
+  input.CurrentWidth = Child.Width();
+  input.Margins = {Child.Margins().Left(), Child.Margins().Top(), Child.Margins().Right(), Child.Margins().Bottom()};
+  input.KeepsMargins = Classes.KeepsMargins;
+  input.CentresInRow = Classes.CentresInRow;
+  input.Limits = ReadWidthLimits(Classes.Tokens, Grid.Width());
+  input.Pull = HasToken(Classes, {"pull-left", "float-left"})    ? TGridPull::Left
+               : HasToken(Classes, {"pull-right", "float-right"}) ? TGridPull::Right
+                                                                  : TGridPull::None;
+  input.CanFocus = Child.CanFocus();
+  input.TabOrder = static_cast<std::int16_t>(Child.TabOrder());
+  input.AutoMargins = Classes.AutoMarginsX;
+  input.TopMarginStep = Classes.LargestTopMarginStep;
+  input.BottomMarginStep = Classes.LargestBottomMarginStep;
+  return input;
 }
 
-// The pass places every child where the row rule alone puts it.
-void CheckPassAgreesWithTheRowRule(TCorvaneLayout& Grid) {
+void ReadEngineRun(TCorvaneLayout& Grid, const std::vector<TControl*>& Children, TEngineRun& Run) {
+  Run.Container = {Grid.Width(), Grid.Padding().Left(), Grid.Padding().Right(), Grid.GridColumns(),
+                   static_cast<float>(Grid.MinimumControlWidth()), Grid.SpacingUnit(), Grid.RowSpacing()};
+  const double inner = Grid.Width() - Grid.Padding().Left() - Grid.Padding().Right();
+  Run.Classes.reserve(Children.size()); // the inputs point into the classes
+  for (TControl* child : Children) {
+    const TCorvaneCSS* record = FindExistingControlCSS(child);
+    Run.Classes.emplace_back(record == nullptr ? std::string() : record->CSSClasses());
+    TGridChildInput input;
+    input.Visible = child->Visible();
+    if (record != nullptr) input = InputFromRecord(Grid, *child, *record, Run.Classes.back(), inner);
+    Run.Inputs.push_back(input);
+  }
+}
+
+// The pass places every child where the engine alone puts it: row, columns, why the row
+// began, width and left edge.
+void CheckPassAgreesWithTheEngine(TCorvaneLayout& Grid) {
   const std::vector<TControl*> children = Grid.ValidControls();
-  const std::vector<TGridRowOutput> rows = RowsFromRecords(Grid, children);
+  TEngineRun run;
+  ReadEngineRun(Grid, children, run);
+  const TGridColumnPlan plan = PlanGridColumns(run.Container, run.Inputs);
   for (std::size_t index = 0; index < children.size(); ++index) {
-    const auto placement = Grid.PlacementOf(*children[index]);
-    ASSERT_TRUE(placement.has_value()) << children[index]->Name() << " was not placed";
-    EXPECT_EQ(placement->Row, rows[index].Row) << children[index]->Name();
-    EXPECT_EQ(placement->FirstColumn, rows[index].FirstColumn) << children[index]->Name();
-    EXPECT_EQ(placement->Columns, rows[index].Columns) << children[index]->Name();
-    EXPECT_EQ(placement->Break, rows[index].Break) << children[index]->Name();
+    const TControl& child = *children[index];
+    const auto placement = Grid.PlacementOf(child);
+    ASSERT_TRUE(placement.has_value()) << child.Name() << " was not placed";
+    const TGridChildOutput& planned = plan.Children[index];
+    EXPECT_EQ(placement->Row, planned.Row.Row) << child.Name();
+    EXPECT_EQ(placement->FirstColumn, planned.Row.FirstColumn) << child.Name();
+    EXPECT_EQ(placement->Columns, planned.Row.Columns) << child.Name();
+    EXPECT_EQ(placement->Break, planned.Row.Break) << child.Name();
+    if (!planned.Placed || !child.Visible()) continue;
+    EXPECT_EQ(child.Width(), planned.Width) << child.Name() << " width";
+    EXPECT_EQ(child.Position().X(), planned.Left) << child.Name() << " left edge";
   }
 }
 
@@ -193,7 +242,7 @@ void CheckCase(TComponent& Root, TCorvaneLayout& Grid, const TWidthCase& Case, c
       ADD_FAILURE() << Sidecar << ": no expected rectangle for " << control->Name() << " at width " << Case.Width;
     }
   }
-  CheckPassAgreesWithTheRowRule(Grid);
+  CheckPassAgreesWithTheEngine(Grid);
   CheckSecondLayoutChangesNothing(Grid);
 }
 

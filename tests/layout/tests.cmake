@@ -19,6 +19,7 @@ corvane_add_test_suite(layout
   layout/PassCountTest.cpp
   layout/PublicHeaderTest.cpp
   layout/GridRowsTest.cpp
+  layout/GridEngineTest.cpp
   layout/StoredHeightTest.cpp
   layout/ResizeDuringPassTest.cpp
 )

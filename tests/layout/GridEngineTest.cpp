@@ -1,0 +1,196 @@
+// The grid engine on records alone: widths from cells and margins, the minimum width and the
+// classes' limits, hidden children, centring, pulls, automatic spans and margins, and the
+// spacing between rows.
+
+#include <corvane/layout/GridEngine.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace corvane {
+namespace {
+
+// A 600-wide container without padding: one column is 50 pixels.
+const TGridContainerInput CContainer{600, 0, 0, 12, 30, 4, 8};
+
+TGridChildInput Child(int Span, TGridEdges Margins = {}, bool KeepsMargins = false) {
+  TGridChildInput child;
+  child.Placeable = true;
+  child.Row.Span = Span;
+  child.ClassSpan = Span;
+  child.Margins = Margins;
+  child.KeepsMargins = KeepsMargins;
+  child.CurrentWidth = 100;
+  return child;
+}
+
+TGridChildInput Hidden(int Span) {
+  TGridChildInput child = Child(Span, {5, 0, 5, 0});
+  child.Visible = false;
+  return child;
+}
+
+TGridChildInput Centred(int Span) {
+  TGridChildInput child = Child(Span);
+  child.CentresInRow = true;
+  return child;
+}
+
+TGridChildInput Pulled(int Span, TGridPull Pull, bool CanFocus = false, std::int16_t TabOrder = 0) {
+  TGridChildInput child = Child(Span);
+  child.Pull = Pull;
+  child.CanFocus = CanFocus;
+  child.TabOrder = TabOrder;
+  return child;
+}
+
+TGridChildInput Limited(int Span, double Min, double Max) {
+  TGridChildInput child = Child(Span);
+  child.Limits = {Min, Max, Min > 0, Max > 0};
+  return child;
+}
+
+TGridChildInput Automatic(int MinWidth, int MaxWidth, int RowSpan) {
+  TGridChildInput child = Child(RowSpan);
+  child.ClassSpan = -1;
+  child.AutomaticMinWidth = MinWidth;
+  child.AutomaticMaxWidth = MaxWidth;
+  return child;
+}
+
+const TAutoMarginX CCentre[] = {TAutoMarginX::Centre};
+const TAutoMarginX CLeft[] = {TAutoMarginX::Left};
+
+TGridChildInput AutoMargin(int Span, std::span<const TAutoMarginX> Margins) {
+  TGridChildInput child = Child(Span, {4, 0, 4, 0}, true);
+  child.AutoMargins = Margins;
+  return child;
+}
+
+TGridChildInput Unreadable() { return TGridChildInput{}; }
+
+struct TPlaced {
+  int Row;
+  float Width;
+  float Left;
+};
+
+struct TEngineCase {
+  const char* Name;
+  std::vector<TGridChildInput> Children;
+  // Per placed visible child, in order.
+  std::vector<TPlaced> Expected;
+};
+
+const TEngineCase CEngineCases[] = {
+    {"CellsFillARowThenBreak", {Child(6), Child(6), Child(4)}, {{1, 300, 0}, {1, 300, 300}, {2, 200, 0}}},
+    {"KeptMarginsNarrowTheChildAndOffsetIt",
+     {Child(6, {4, 4, 4, 4}, true), Child(6, {4, 4, 4, 4}, true)},
+     {{1, 292, 4}, {1, 292, 304}}},
+    // Dropped margins still come out of the width: the cell was measured with them.
+    {"DroppedMarginsStillNarrowTheChild", {Child(6, {10, 0, 10, 0}), Child(6)}, {{1, 280, 0}, {1, 300, 300}}},
+    {"NoChildNarrowerThanTheMinimum", {Child(1, {20, 0, 20, 0}, true)}, {{1, 30, 20}}},
+    {"AMaximumWinsOverAConflictingMinimum", {Limited(6, 400, 250), Child(6)}, {{1, 250, 0}, {1, 300, 250}}},
+    {"AHiddenChildTakesItsColumnsAndItsMarginsButNoWidth",
+     {Hidden(6), Child(6)},
+     {{1, 300, 10}}},
+    {"AnUnreadableChildTakesNothing", {Child(6), Unreadable(), Child(6)}, {{1, 300, 0}, {1, 300, 300}}},
+    {"TheFirstChildOfARowIsCentred", {Centred(4), Child(4)}, {{1, 200, 200}, {1, 200, 200}}},
+    {"OnlyTheFirstChildOfARowIsCentred", {Child(4), Centred(4)}, {{1, 200, 0}, {1, 200, 200}}},
+    {"APullLeftChildPushesThePlainMembersRight",
+     {Child(3), Child(3), Pulled(3, TGridPull::Left)},
+     {{1, 150, 150}, {1, 150, 300}, {1, 150, 0}}},
+    {"APullLeftChildYieldsToAnEarlierFocusableMember",
+     {Pulled(3, TGridPull::None, true, 1), Pulled(3, TGridPull::Left, false, 2)},
+     {{1, 150, 0}, {1, 150, 150}}},
+    {"PullRightChildrenStackFromTheRightEdge",
+     {Pulled(3, TGridPull::Right), Pulled(3, TGridPull::Right), Child(3)},
+     {{1, 150, 450}, {1, 150, 300}, {1, 150, 300}}},
+    {"AnAutomaticSpanIsAsWideAsItsMinimum",
+     {Child(6), Automatic(120, 0, 3)},
+     {{1, 300, 0}, {1, 120, 300}}},
+    {"AnAutomaticSpanWithoutMinimumKeepsItsWidthUpToItsMaximum",
+     {Automatic(0, 80, 2)},
+     {{1, 80, 0}}},
+    {"AutomaticMarginsCentreOrPushWithinTheCell",
+     {AutoMargin(6, CCentre), AutoMargin(6, CLeft)},
+     {{1, 292, 4}, {1, 292, 304 - 4 + 8}}},
+};
+
+class GridEngine : public ::testing::TestWithParam<TEngineCase> {};
+
+TEST_P(GridEngine, PlacesEachChild) {
+  const TEngineCase& engineCase = GetParam();
+  const TGridColumnPlan plan = PlanGridColumns(CContainer, engineCase.Children);
+  ASSERT_EQ(plan.Children.size(), engineCase.Children.size());
+  std::size_t expected = 0;
+  for (std::size_t index = 0; index < plan.Children.size(); ++index) {
+    const TGridChildOutput& out = plan.Children[index];
+    EXPECT_EQ(out.Placed, engineCase.Children[index].Placeable) << "child " << index;
+    if (!out.Placed || !engineCase.Children[index].Visible) continue;
+    ASSERT_LT(expected, engineCase.Expected.size()) << "more children placed than expected";
+    const TPlaced& placed = engineCase.Expected[expected++];
+    EXPECT_EQ(out.Row.Row, placed.Row) << "child " << index;
+    EXPECT_FLOAT_EQ(out.Width, placed.Width) << "child " << index;
+    EXPECT_FLOAT_EQ(out.Left, placed.Left) << "child " << index;
+  }
+  EXPECT_EQ(expected, engineCase.Expected.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GridEngine, ::testing::ValuesIn(CEngineCases),
+                         [](const ::testing::TestParamInfo<TEngineCase>& info) { return std::string(info.param.Name); });
+
+TEST(GridEngineRows, EveryRowListsItsVisibleMembersEvenWhenNoneIs) {
+  const TGridColumnPlan plan = PlanGridColumns(CContainer, std::vector{Child(12), Hidden(12), Child(12)});
+  ASSERT_EQ(plan.Rows.size(), 3U);
+  EXPECT_EQ(plan.Rows[0].Members, std::vector<std::size_t>{0});
+  EXPECT_TRUE(plan.Rows[1].Members.empty());
+  EXPECT_EQ(plan.Rows[2].Members, std::vector<std::size_t>{2});
+}
+
+TEST(GridEngineRows, ANewRowStartsAtThePaddingWhateverTheRowBeforeTook) {
+  const TGridContainerInput padded{620, 10, 10, 12, 30, 4, 8};
+  const TGridColumnPlan plan = PlanGridColumns(padded, std::vector{Child(8), Child(8)});
+  EXPECT_FLOAT_EQ(plan.Children[0].Left, 10);
+  EXPECT_FLOAT_EQ(plan.Children[1].Left, 10);
+}
+
+struct TSeparationCase {
+  const char* Name;
+  int BottomStep;
+  int NextTopStep;
+  bool NextHidden;
+  TGridRowSeparation Expected;
+};
+
+// One step is 4 pixels: the spacing collapses once the two margins reach 20 pixels.
+const TSeparationCase CSeparationCases[] = {
+    {"NoMarginsKeepTheSpacing", -1, -1, false, {0, 8}},
+    {"MarginsUnderTwentyKeepTheSpacing", 2, 2, false, {8, 8}},
+    {"MarginsOfTwentyCollapseIt", 3, 2, false, {12, 0}},
+    {"AHiddenNextChildDoesNotOpenTheRow", 2, 5, true, {8, 8}},
+};
+
+class RowSeparation : public ::testing::TestWithParam<TSeparationCase> {};
+
+TEST_P(RowSeparation, CollapsesOnLargeMargins) {
+  const TSeparationCase& separationCase = GetParam();
+  std::vector<TGridChildInput> children{Child(12), Child(12), Child(12)};
+  children[0].BottomMarginStep = separationCase.BottomStep;
+  children[1].TopMarginStep = separationCase.NextTopStep;
+  children[1].Visible = !separationCase.NextHidden;
+  const TGridColumnPlan plan = PlanGridColumns(CContainer, children);
+  const TGridRowSeparation separation = SeparationAfterRow(CContainer, children, plan.Rows[0]);
+  EXPECT_FLOAT_EQ(separation.BottomMargin, separationCase.Expected.BottomMargin);
+  EXPECT_FLOAT_EQ(separation.Gap, separationCase.Expected.Gap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RowSeparation, ::testing::ValuesIn(CSeparationCases),
+                         [](const ::testing::TestParamInfo<TSeparationCase>& info) {
+                           return std::string(info.param.Name);
+                         });
+
+} // namespace
+} // namespace corvane

@@ -4,6 +4,7 @@
 
 #include <corvane/layout/BreakpointNames.h>
 #include <corvane/layout/ClassTokens.h>
+#include <corvane/layout/GridPassState.h>
 #include <corvane/layout/Layout.h>
 #include <corvane/layout/ParsedClasses.h>
 #include <corvane/platform/Control.h>
@@ -163,15 +164,13 @@ TGridWidthLimits ReadWidthLimits(const TClassTokens& Tokens, double Reference) {
 
 // After the rows of the pass: children with a top or bottom automatic margin go to the
 // container's bottom or top (the horizontal ones are the grid engine's).
-void TCorvaneLayout::ApplyVerticalAutoMargins(const std::vector<TControl*>& Children) {
+void TCorvaneLayout::ApplyVerticalAutoMargins(const TGridPassState& State) {
   const double height = Height();
-  for (TControl* child : Children) {
-    if (child == nullptr || !child->Visible()) continue;
-    TCorvaneCSS* record = CachedControlCSS(child);
-    if (record == nullptr) continue;
-    const TParsedClasses& classes = *ParsedClassesOf(child, *record);
-    if (!classes.HasAutoMargin) continue;
-    for (const std::string& lower : classes.Tokens.Lower) {
+  for (std::size_t index = 0; index < State.Children.size(); ++index) {
+    TControl* child = State.Children[index];
+    const TParsedClasses* classes = State.Classes[index].get();
+    if (child == nullptr || classes == nullptr || !classes->HasAutoMargin || !child->Visible()) continue;
+    for (const std::string& lower : classes->Tokens.Lower) {
       if (lower == "mt-auto") {
         if (const double free = height - child->Height(); free > 0) child->Position().SetY(static_cast<float>(free));
       } else if (lower == "mb-auto") {

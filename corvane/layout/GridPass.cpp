@@ -82,9 +82,8 @@ void TCorvaneLayout::PerformOneGridPass() {
     SettleSequentialTabOrder();
     PerformAutoHeightStep();
     if (!alive) return;
-    ApplyVerticalAutoMargins(state.Children);
-    StackBottomAlignedChildren();
-    PlaceTopAlignedChildren();
+    ApplyVerticalAutoMargins(state);
+    PlaceAlignedChildren(state);
   } catch (const std::exception&) {
     // A failure ends the pass quietly; what was already written to the children stays.
     if (alive) SettleSequentialTabOrder();
@@ -110,7 +109,8 @@ void TCorvaneLayout::ApplyPassHeightClasses(const std::vector<TControl*>& Childr
       if (record == nullptr) continue;
       // Held: a height change may notify handlers that rewrite the record.
       const std::shared_ptr<const TParsedClasses> classes = ParsedClassesOf(child, *record);
-      if (classes->Tokens.Lower.empty()) continue;
+      // Only family edits take a height without a height class.
+      if (classes->Tokens.Lower.empty() || (!classes->HasHeightClass && child->ClassName() != "TCorvaneEdit")) continue;
       ApplyHeightClasses(child, classes->Tokens, THeightTokenSet::WithoutViewport);
     } catch (const std::exception&) {
       // A failure skips this child only.
@@ -245,28 +245,21 @@ void TCorvaneLayout::UpdateRichTextChild(TControl* Control, TCorvaneCSS* Record)
 }
 
 // Bottom-aligned children leave their rows and stack at the container's bottom, the
-// highest layout index lowest.
-void TCorvaneLayout::StackBottomAlignedChildren() {
+// highest layout index lowest; top-aligned children go back to the container's top.
+void TCorvaneLayout::PlaceAlignedChildren(const TGridPassState& State) {
   std::vector<std::pair<int, TControl*>> stack;
-  for (TControl* child : ValidControls()) {
-    const auto* data = child->FindData<TCorvaneControlData>();
-    if (data != nullptr && data->ExtraStr == "align-bottom") stack.emplace_back(GetControlLayoutIndex(child), child);
+  for (TControl* child : State.Children) {
+    const auto* data = child == nullptr ? nullptr : child->FindData<TCorvaneControlData>();
+    if (data == nullptr || data->ExtraStr.empty()) continue;
+    if (data->ExtraStr == "align-bottom") stack.emplace_back(GetControlLayoutIndex(child), child);
+    if (data->ExtraStr == "align-top") child->Position().SetY(child->Margins().Top());
   }
-  if (stack.empty()) return;
   std::sort(stack.begin(), stack.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   double bottom = Height();
   for (const auto& [index, child] : stack) {
     bottom -= static_cast<double>(child->Height()) + child->Margins().Bottom();
     child->Position().SetY(bottom >= 0 ? static_cast<float>(bottom) : 0.0F);
     bottom -= static_cast<double>(child->Margins().Top()) + FRowSpacing;
-  }
-}
-
-// Top-aligned children go back to the container's top.
-void TCorvaneLayout::PlaceTopAlignedChildren() {
-  for (TControl* child : ValidControls()) {
-    const auto* data = child->FindData<TCorvaneControlData>();
-    if (data != nullptr && data->ExtraStr == "align-top") child->Position().SetY(child->Margins().Top());
   }
 }
 

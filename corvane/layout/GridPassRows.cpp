@@ -18,20 +18,13 @@ void TCorvaneLayout::FinishGridRows(TGridPassState& State) {
   const bool colouring = FEvenRowColour != 0 || FOddRowColour != 0;
   float top = Padding().Top();
   const std::vector<TGridPlannedRow>& rows = State.Plan.Rows;
-  std::vector<TControl*> members;
   for (std::size_t row = 0; row < rows.size() && State.Alive; ++row) {
-    members.clear();
-    float tallest = 0;
-    for (std::size_t index : rows[row].Members) {
-      // A member freed or moved away by a handler since is blanked and skipped.
-      if (TControl* member = State.Children[index]) {
-        members.push_back(member);
-        tallest = std::max(tallest, member->Height());
-      }
-    }
     const bool last = row + 1 == rows.size();
-    if (last && members.empty()) return;
-    const float height = FinishRow(members, top, tallest);
+    // A member freed or moved away by a handler since is blanked in the pass's list.
+    const bool anyMember = std::any_of(rows[row].Members.begin(), rows[row].Members.end(),
+                                       [&](std::size_t index) { return State.Children[index] != nullptr; });
+    if (last && !anyMember) return;
+    const float height = FinishRow(State, rows[row], top);
     if (!State.Alive) return;
     if (last) {
       if (colouring) AddRowRect(top, Height() - Padding().Bottom());

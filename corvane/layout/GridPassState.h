@@ -58,4 +58,11 @@ struct TCorvaneLayout::TGridPassState {
   TGridColumnPlan Plan;
 };
 
+// A member of the row being finished, with the record and classes the pass read of it.
+struct TCorvaneLayout::TRowMember {
+  TControl* Control = nullptr;
+  const TCorvaneCSS* Record = nullptr;
+  const TParsedClasses* Classes = nullptr;
+};
+
 } // namespace corvane

@@ -55,6 +55,7 @@ class TPopupMenu;
 class TTimer;
 class THitTestManager;
 class TVKStateChangeMessage;
+struct TGridPlannedRow; // a row of the grid engine's plan (GridEngine.h)
 
 // ---- 1. Types of the unit ----
 
@@ -334,6 +335,7 @@ private:
   // Working state of one pass (GridPassState.h).
   class TWalkedChildren;
   struct TGridPassState;
+  struct TRowMember;
   struct TVerticalMarginSteps {
     float Top = 0;
     float Bottom = 0;
@@ -351,9 +353,8 @@ private:
   void UpdateRichTextChild(TControl* Control, TCorvaneCSS* Record);
   void FinishGridRows(TGridPassState& State);
   void AddRowRect(float Top, float Bottom);
-  void ApplyVerticalAutoMargins(const std::vector<TControl*>& Children);
-  void StackBottomAlignedChildren();
-  void PlaceTopAlignedChildren();
+  void ApplyVerticalAutoMargins(const TGridPassState& State);
+  void PlaceAlignedChildren(const TGridPassState& State);
   void FinishGridPass();
   void SubscribeToChildResize(TControl* Control);
   // The record of a child, looked up once per pass (and hooked to the container each time).
@@ -391,12 +392,13 @@ private:
                           float Inner);
 
   // Row finishing (RowFinishing.cpp).
-  float FinishRow(const std::vector<TControl*>& Row, float RowTop, float RowHeight);
-  float GetVerticalPosition(TControl* Control, float RowTop, float RowHeight);
-  void SetNaturalRowHeight(TControl* Control);
-  void PlaceRowChild(TControl* Control, float RowTop, float RowHeight);
-  void EqualiseRowChild(TControl* Control, float RowHeight);
-  void EqualiseRowLabel(TControl* Control, const std::vector<TControl*>& Row, float RowHeight);
+  float FinishRow(TGridPassState& State, const TGridPlannedRow& Row, float RowTop);
+  float GetVerticalPosition(const TRowMember& Member, float RowTop, float RowHeight);
+  void SetNaturalRowHeight(const TRowMember& Member);
+  void PlaceRowChild(const TRowMember& Member, float RowTop, float RowHeight);
+  void EqualiseRowChild(const TRowMember& Member, float RowHeight);
+  void EqualiseRowLabel(const TRowMember& Member, const TGridPassState& State, const std::vector<std::size_t>& Row,
+                        float RowHeight);
 
   // Built once: binding a method allocates, and the pass hands these to every child.
   TNotifyEvent FChildCSSChangeEvent;

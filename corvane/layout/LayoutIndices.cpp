@@ -151,6 +151,10 @@ void TCorvaneLayout::UpdateTabOrder() { SetSequentialTabOrder(); }
 
 void TCorvaneLayout::SetSequentialTabOrder() {
   if (IsDestroying() || ChildrenCount() == 0) return;
+  // Only focusable children take an order: without one there is nothing to sort.
+  bool anyFocusable = false;
+  ForEachControlChild(*this, [&](TControl& child) { anyFocusable = anyFocusable || child.CanFocus(); });
+  if (!anyFocusable) return;
   struct TEntry {
     float Y;
     float X;

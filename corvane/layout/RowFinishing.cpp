@@ -1,6 +1,7 @@
 // Row finishing: when the pass closes a row, every child of the row gets its natural height,
 // its vertical place in the row, its viewport-height classes and, with EqualRowHeights, the
-// row's height. Returns the row's height for the pass to move down by.
+// row's height. Returns the row's height for the pass to move down by. The members' records
+// and classes are the ones the pass read before placing anything (GridPassState.h).
 //
 //   1. natural heights   2. row height   3. first placement and viewport heights
 //   4. final placement and equal heights   5. tab order   6. the row's height
@@ -39,151 +40,135 @@ bool CollapsePanel(TControl& Control) {
 
 } // namespace
 
-float TCorvaneLayout::FinishRow(const std::vector<TControl*>& Row, float RowTop, float RowHeight) {
+float TCorvaneLayout::FinishRow(TGridPassState& State, const TGridPlannedRow& Row, float RowTop) {
   // Setting heights raises the members' handlers: a member freed meanwhile is blanked in the
-  // walked list and skipped, and a freed container ends the row at once.
-  const TDestructionWatch alive(*this);
-  std::vector<TControl*> owned;
-  owned.reserve(Row.size());
-  for (TControl* child : Row) {
-    if (IsOwnedChild(child)) owned.push_back(child);
+  // pass's list and skipped, and a freed container ends the row at once.
+  const TDestructionWatch& alive = State.Alive;
+  std::vector<std::size_t> owned;
+  owned.reserve(Row.Members.size());
+  float rowHeight = 0;
+  for (std::size_t index : Row.Members) {
+    TControl* child = State.Children[index];
+    if (child == nullptr) continue;
+    rowHeight = std::max(rowHeight, child->Height());
+    if (IsOwnedChild(child)) owned.push_back(index);
   }
-  TWalkedChildren walked(*this, alive, std::move(owned));
-  const std::vector<TControl*>& managed = walked.Children;
   const auto forEachMember = [&](auto&& Visit) {
-    for (std::size_t index = 0; index < managed.size() && alive; ++index)
-      if (TControl* child = managed[index]) Visit(child);
+    for (std::size_t k = 0; k < owned.size() && alive; ++k)
+      if (TControl* child = State.Children[owned[k]])
+        Visit(TRowMember{child, State.Records[owned[k]], State.Classes[owned[k]].get()});
   };
-  float rowHeight = RowHeight;
   // Natural heights first.
-  forEachMember([&](TControl* child) { SetNaturalRowHeight(child); });
+  forEachMember([&](const TRowMember& member) { SetNaturalRowHeight(member); });
   if (!alive) return 0;
   // The row is as tall as its tallest member.
-  forEachMember([&](TControl* child) { rowHeight = std::max(rowHeight, child->Height()); });
+  forEachMember([&](const TRowMember& member) { rowHeight = std::max(rowHeight, member.Control->Height()); });
   // Vertical positions; viewport heights, which need the row's position, now.
-  forEachMember([&](TControl* child) {
-    child->Position().SetY(GetVerticalPosition(child, RowTop, rowHeight));
-    TCorvaneCSS* record = CachedControlCSS(child);
-    if (record == nullptr) return;
-    // Held: a height change may notify handlers that rewrite the record.
-    const std::shared_ptr<const TParsedClasses> classes = ParsedClassesOf(child, *record);
-    if (!classes->HasViewportHeight) return;
-    const TDestructionWatch childAlive(*child);
-    ApplyHeightClasses(child, classes->Tokens, THeightTokenSet::ViewportOnly);
-    if (childAlive) rowHeight = std::max(rowHeight, child->Height());
+  forEachMember([&](const TRowMember& member) {
+    member.Control->Position().SetY(GetVerticalPosition(member, RowTop, rowHeight));
+    if (!member.Classes->HasViewportHeight) return;
+    const TDestructionWatch childAlive(*member.Control);
+    ApplyHeightClasses(member.Control, member.Classes->Tokens, THeightTokenSet::ViewportOnly);
+    if (childAlive) rowHeight = std::max(rowHeight, member.Control->Height());
   });
   if (!alive) return 0;
   // Placing each member in the row and evening up heights.
-  forEachMember([&](TControl* child) {
-    PlaceRowChild(child, RowTop, rowHeight);
-    const bool isLabel = ClassCast<TCorvaneLabel>(child) != nullptr;
+  forEachMember([&](const TRowMember& member) {
+    PlaceRowChild(member, RowTop, rowHeight);
+    const bool isLabel = ClassCast<TCorvaneLabel>(member.Control) != nullptr;
     if (!FEqualRowHeights && !isLabel) return;
-    if (FMouseInteracting || FRecentMouseInteraction || IsAutoFittingRichText(child)) return;
+    if (FMouseInteracting || FRecentMouseInteraction || IsAutoFittingRichText(member.Control)) return;
     if (isLabel) {
-      EqualiseRowLabel(child, managed, rowHeight);
+      EqualiseRowLabel(member, State, owned, rowHeight);
     } else {
-      EqualiseRowChild(child, rowHeight);
+      EqualiseRowChild(member, rowHeight);
     }
   });
   if (!alive) return 0;
-  // The tab order follows the positions. Sorting every child of the container at the end
-  // of each row would cost rows x children; only the sort after the last row can be seen,
-  // unless a pull-left child of a later row compares tab orders, so the sort waits for the
-  // end of the pass when no child pulls left.
-  if (FPullLeftControls.empty()) {
-    FSequentialTabOrderOwed = true;
-  } else {
-    SetSequentialTabOrder();
-  }
+  // The tab order follows the positions: the engine read every child's tab order before
+  // anything moved, so one sort at the end of the pass does for every row.
+  FSequentialTabOrderOwed = true;
   // The row's height as its members left it.
   float tallest = 0;
-  for (TControl* child : Row)
-    if (child != nullptr) tallest = std::max(tallest, child->Height());
+  for (std::size_t index : Row.Members)
+    if (const TControl* child = State.Children[index]) tallest = std::max(tallest, child->Height());
   return tallest;
 }
 
 // Labels take their text height or their resolved height; other children over 100 high
 // without a height class go back to their resolved height.
-void TCorvaneLayout::SetNaturalRowHeight(TControl* Control) {
-  if (auto* label = ClassCast<TCorvaneLabel>(Control)) {
+void TCorvaneLayout::SetNaturalRowHeight(const TRowMember& Member) {
+  TControl* control = Member.Control;
+  if (auto* label = ClassCast<TCorvaneLabel>(control)) {
     if (label->AutoSize()) {
       label->ForceUpdateHeightForAutoSize();
-    } else if (const float height = ResolveChildHeight(Control); height > 0) {
-      Control->SetHeight(height);
+    } else if (const float height = ResolveChildHeight(control); height > 0) {
+      control->SetHeight(height);
     }
     return;
   }
-  if (Control->Height() <= 100) return;
-  if (CollapsePanel(*Control)) return;
-  const TCorvaneCSS* record = CachedControlCSS(Control);
-  if (record != nullptr && ParsedClassesOf(Control, *record)->HasHeightClass) return;
-  if (const float height = ResolveChildHeight(Control); height > 0) Control->SetHeight(height);
+  if (control->Height() <= 100) return;
+  if (CollapsePanel(*control)) return;
+  if (Member.Classes->HasHeightClass) return;
+  if (const float height = ResolveChildHeight(control); height > 0) control->SetHeight(height);
 }
 
 // A member at its vertical place in the row: centred for "my-auto", else by its alignment.
-void TCorvaneLayout::PlaceRowChild(TControl* Control, float RowTop, float RowHeight) {
-  const TCorvaneCSS* record = CachedControlCSS(Control);
-  if (record != nullptr && ParsedClassesOf(Control, *record)->CentresVertically) {
-    const double free = static_cast<double>(RowHeight) - Control->Height();
-    const double y = free > 0 ? RowTop + free / 2 + Control->Margins().Top() : RowTop + Control->Margins().Top();
-    Control->Position().SetY(static_cast<float>(y));
+void TCorvaneLayout::PlaceRowChild(const TRowMember& Member, float RowTop, float RowHeight) {
+  TControl* control = Member.Control;
+  if (Member.Classes->CentresVertically) {
+    const double free = static_cast<double>(RowHeight) - control->Height();
+    const double y = free > 0 ? RowTop + free / 2 + control->Margins().Top() : RowTop + control->Margins().Top();
+    control->Position().SetY(static_cast<float>(y));
   } else {
-    Control->Position().SetY(GetVerticalPosition(Control, RowTop, RowHeight));
+    control->Position().SetY(GetVerticalPosition(Member, RowTop, RowHeight));
   }
-  if (const std::string* mark = ExtraStrOf(*Control); mark != nullptr && !mark->empty()) {
-    Control->Position().SetY(GetVerticalPosition(Control, RowTop, RowHeight));
+  if (const std::string* mark = ExtraStrOf(*control); mark != nullptr && !mark->empty()) {
+    control->Position().SetY(GetVerticalPosition(Member, RowTop, RowHeight));
   }
 }
 
 // A label keeps its own height when it is the row's tallest or stands alone.
-void TCorvaneLayout::EqualiseRowLabel(TControl* Control, const std::vector<TControl*>& Row, float RowHeight) {
-  auto* label = ClassCast<TCorvaneLabel>(Control);
+void TCorvaneLayout::EqualiseRowLabel(const TRowMember& Member, const TGridPassState& State,
+                                      const std::vector<std::size_t>& Row, float RowHeight) {
+  auto* label = ClassCast<TCorvaneLabel>(Member.Control);
   const float own = label->GetDefaultHeight();
   if (label->AutoSize()) return;
   bool hasOthers = false;
   float others = 0;
-  for (TControl* member : Row) {
-    if (member == nullptr || member == Control) continue;
+  for (std::size_t index : Row) {
+    const TControl* other = State.Children[index];
+    if (other == nullptr || other == Member.Control) continue;
     hasOthers = true;
-    others = std::max(others, member->Height());
+    others = std::max(others, other->Height());
   }
   if (!hasOthers || own > others + 1) {
-    Control->SetHeight(own);
+    Member.Control->SetHeight(own);
     return;
   }
-  const TCorvaneCSS* record = CachedControlCSS(Control);
-  if (record != nullptr && record->VerticalAlign() != TCorvaneVerticalAlign::vaStretch) return;
-  const bool heightClass = record != nullptr && ParsedClassesOf(Control, *record)->HasWrittenHeightClass;
-  Control->SetHeight(RowHeight > 100 && !heightClass ? own : RowHeight);
+  if (Member.Record->VerticalAlign() != TCorvaneVerticalAlign::vaStretch) return;
+  Member.Control->SetHeight(RowHeight > 100 && !Member.Classes->HasWrittenHeightClass ? own : RowHeight);
 }
 
 // With EqualRowHeights, a stretchable child takes the row's height; in a row taller than
 // 100 only children with a height class are stretched, the others keep their natural height.
-void TCorvaneLayout::EqualiseRowChild(TControl* Control, float RowHeight) {
-  if (CollapsePanel(*Control)) return;
-  const TCorvaneCSS* record = CachedControlCSS(Control);
-  if (record != nullptr && record->VerticalAlign() != TCorvaneVerticalAlign::vaStretch) return;
-  const bool heightClass = record != nullptr && ParsedClassesOf(Control, *record)->HasWrittenHeightClass;
-  Control->SetHeight(RowHeight > 100 && !heightClass ? ResolveChildHeight(Control) : RowHeight);
+void TCorvaneLayout::EqualiseRowChild(const TRowMember& Member, float RowHeight) {
+  TControl* control = Member.Control;
+  if (CollapsePanel(*control)) return;
+  if (Member.Record->VerticalAlign() != TCorvaneVerticalAlign::vaStretch) return;
+  control->SetHeight(RowHeight > 100 && !Member.Classes->HasWrittenHeightClass ? ResolveChildHeight(control)
+                                                                               : RowHeight);
 }
 
-float TCorvaneLayout::GetVerticalPosition(TControl* Control, float RowTop, float RowHeight) {
-  const double top = static_cast<double>(RowTop) + Control->Margins().Top();
-  auto freeSpace = [&] {
-    return std::max(0.0, static_cast<double>(RowHeight) - Control->Height() - Control->Margins().Top() -
-                              Control->Margins().Bottom());
-  };
-  if (const TCorvaneCSS* record = CachedControlCSS(Control)) {
-    const TCorvaneVerticalAlign align = record->VerticalAlign();
-    if (align == TCorvaneVerticalAlign::vaStretch || !(Control->Height() < RowHeight)) return static_cast<float>(top);
-    if (align == TCorvaneVerticalAlign::vaCenter) return static_cast<float>(top + freeSpace() / 2);
-    if (align == TCorvaneVerticalAlign::vaBottom) return static_cast<float>(top + freeSpace());
-    return static_cast<float>(top);
-  }
-  const std::string* mark = ExtraStrOf(*Control);
-  if (mark == nullptr || mark->empty() || !(RowHeight > Control->Height())) return static_cast<float>(top);
-  if (*mark == "align-middle") return static_cast<float>(top + freeSpace() / 2);
-  if (*mark == "align-bottom") return static_cast<float>(top + freeSpace());
+float TCorvaneLayout::GetVerticalPosition(const TRowMember& Member, float RowTop, float RowHeight) {
+  const TControl& control = *Member.Control;
+  const double top = static_cast<double>(RowTop) + control.Margins().Top();
+  const double free = std::max(0.0, static_cast<double>(RowHeight) - control.Height() - control.Margins().Top() -
+                                        control.Margins().Bottom());
+  const TCorvaneVerticalAlign align = Member.Record->VerticalAlign();
+  if (align == TCorvaneVerticalAlign::vaStretch || !(control.Height() < RowHeight)) return static_cast<float>(top);
+  if (align == TCorvaneVerticalAlign::vaCenter) return static_cast<float>(top + free / 2);
+  if (align == TCorvaneVerticalAlign::vaBottom) return static_cast<float>(top + free);
   return static_cast<float>(top);
 }
 

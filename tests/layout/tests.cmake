@@ -21,4 +21,5 @@ corvane_add_test_suite(layout
   layout/GridRowsTest.cpp
   layout/StoredHeightTest.cpp
   layout/ResizeDuringPassTest.cpp
+  layout/ChildKindsTest.cpp
 )

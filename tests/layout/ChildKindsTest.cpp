@@ -14,31 +14,41 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace corvane::testing {
 namespace {
 
-// Controls of an application's own, known to the layout only by the word in their names.
-#define CORVANE_TEST_CONTROL(Name)                                                                                    \
-  class Name : public TControl {                                                                                      \
-    CORVANE_CLASS(Name)                                                                                               \
-  public:                                                                                                             \
-    using TControl::TControl;                                                                                         \
-  };                                                                                                                  \
-  const TClassInfo& Name::StaticClassInfo() {                                                                         \
-    static const TClassInfo info = TClassInfoBuilder<Name>(#Name, &TControl::StaticClassInfo()).Build();             \
-    return info;                                                                                                      \
-  }
+// A class name given as a template argument; converts implicitly from a string literal so
+// that TNamedControl<"TSearchEdit"> reads as what it is.
+template <std::size_t Size>
+struct TClassName {
+  char Text[Size]{};
+  constexpr TClassName(const char (&Name)[Size]) { std::copy_n(Name, Size, Text); }
+  [[nodiscard]] constexpr std::string_view View() const { return {Text, Size - 1}; }
+};
 
-CORVANE_TEST_CONTROL(TCaptionLabel)
-CORVANE_TEST_CONTROL(TSearchEdit)
-CORVANE_TEST_CONTROL(TFontComboBox)
-CORVANE_TEST_CONTROL(TSpeedButton)
-CORVANE_TEST_CONTROL(TGrabHandle)
-#undef CORVANE_TEST_CONTROL
+// A control of an application's own, known to the layout only by the name of its class.
+template <TClassName RegisteredName>
+class TNamedControl : public TControl {
+  CORVANE_CLASS(TNamedControl)
+public:
+  using TControl::TControl;
+};
+
+template <TClassName RegisteredName>
+const TClassInfo& TNamedControl<RegisteredName>::StaticClassInfo() {
+  static const TClassInfo info =
+      TClassInfoBuilder<TNamedControl>(RegisteredName.View(), &TControl::StaticClassInfo()).Build();
+  return info;
+}
+
+using TGrabHandle = TNamedControl<"TGrabHandle">;
 
 // A family label under a name without "Label": still a label.
 class TCaption : public TCorvaneLabel {
@@ -100,10 +110,10 @@ TEST_F(ChildKinds, EachControlGetsItsKindAndTheKindsAnswers) {
       {"framework label", Make<TLabel>(), TChildKind::FrameworkLabel, CLabelColumns, 32, false},
       {"framework label by another name", Make<TStaticText>(), TChildKind::FrameworkLabel, CLabelColumns, 32, false},
       {"framework edit", Make<TEdit>(), TChildKind::FrameworkEdit, CEditColumns, 32, true},
-      {"named label", Make<TCaptionLabel>(), TChildKind::NamedLabel, CLabelColumns, 32, true},
-      {"named edit", Make<TSearchEdit>(), TChildKind::NamedEdit, CEditColumns, 32, true},
-      {"named combo box", Make<TFontComboBox>(), TChildKind::NamedEdit, CEditColumns, 32, true},
-      {"named button", Make<TSpeedButton>(), TChildKind::NamedButton, 3, 32, true},
+      {"named label", Make<TNamedControl<"TCaptionLabel">>(), TChildKind::NamedLabel, CLabelColumns, 32, true},
+      {"named edit", Make<TNamedControl<"TSearchEdit">>(), TChildKind::NamedEdit, CEditColumns, 32, true},
+      {"named combo box", Make<TNamedControl<"TFontComboBox">>(), TChildKind::NamedEdit, CEditColumns, 32, true},
+      {"named button", Make<TNamedControl<"TSpeedButton">>(), TChildKind::NamedButton, 3, 32, true},
       {"family label", Make<TCorvaneLabel>(), TChildKind::FamilyLabel, CLabelColumns, 24, false},
       {"family label by another name", Make<TCaption>(), TChildKind::FamilyLabel, CLabelColumns, 24, false},
       {"family button", Make<TCorvaneButton>(), TChildKind::FamilyButton, 3, 38, true},

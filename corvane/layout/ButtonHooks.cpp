@@ -1,5 +1,6 @@
 #include <corvane/layout/ButtonHooks.h>
 
+#include <corvane/layout/ChildKinds.h>
 #include <corvane/platform/Control.h>
 #include <corvane/platform/Properties.h>
 
@@ -10,7 +11,7 @@ constexpr const char* CMaintainIntrinsicHeight = "MaintainIntrinsicHeight";
 } // namespace
 
 bool IsAdvancedButton(const TControl* Control) {
-  return Control != nullptr && Control->InheritsFrom("TCorvaneAdvancedButton");
+  return Control != nullptr && KindOf(*Control) == TChildKind::AdvancedButton;
 }
 
 bool MaintainsIntrinsicHeight(const TControl& Button) {

@@ -3,6 +3,7 @@
 
 #include <corvane/controls/FamilyControls.h>
 #include <corvane/layout/ButtonHooks.h>
+#include <corvane/layout/ChildKinds.h>
 #include <corvane/layout/ClassTokens.h>
 #include <corvane/layout/FamilyHooks.h>
 #include <corvane/layout/Layout.h>
@@ -20,16 +21,34 @@ namespace corvane {
 
 namespace {
 
-// The default height of a family control (tested in the order label, button, edit, memo,
-// rectangle, panel), or nothing for any other control.
-std::optional<float> FamilyDefaultHeight(TControl* Control) {
-  if (auto* label = ClassCast<TCorvaneLabel>(Control)) return label->GetDefaultHeight();
-  if (auto* button = ClassCast<TCorvaneButton>(Control)) return button->GetDefaultHeight();
-  if (auto* edit = ClassCast<TCorvaneEdit>(Control)) return edit->GetDefaultHeight();
-  if (auto* memo = ClassCast<TCorvaneMemo>(Control)) return memo->GetDefaultHeight();
-  if (auto* rectangle = ClassCast<TCorvaneRectangle>(Control)) return rectangle->GetDefaultHeight();
-  if (auto* panel = ClassCast<TCorvanePanel>(Control)) return panel->GetDefaultHeight();
-  return std::nullopt;
+template <class TFamilyClass>
+std::optional<float> DefaultHeightOf(TControl& Control) {
+  const auto* member = ClassCast<TFamilyClass>(&Control);
+  return member == nullptr ? std::nullopt : std::optional<float>(member->GetDefaultHeight());
+}
+
+// The DefaultHeight of a family control of the given kind; nothing for any other kind.
+std::optional<float> FamilyDefaultHeight(TControl& Control, TChildKind Kind) {
+  switch (Kind) {
+  case TChildKind::FamilyLabel: return DefaultHeightOf<TCorvaneLabel>(Control);
+  case TChildKind::FamilyButton: return DefaultHeightOf<TCorvaneButton>(Control);
+  case TChildKind::FamilyEdit: return DefaultHeightOf<TCorvaneEdit>(Control);
+  case TChildKind::FamilyMemo: return DefaultHeightOf<TCorvaneMemo>(Control);
+  case TChildKind::FamilyRectangle: return DefaultHeightOf<TCorvaneRectangle>(Control);
+  case TChildKind::FamilyPanel: return DefaultHeightOf<TCorvanePanel>(Control);
+  default: return std::nullopt;
+  }
+}
+
+// The height of a rich-text label's content; nothing when it cannot be measured.
+std::optional<float> MeasuredContentHeight(TControl& Control) {
+  ICorvaneRichTextSizing* label = AsRichTextLabel(&Control);
+  if (label == nullptr) return std::nullopt;
+  try {
+    return label->MeasureHeight();
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
 }
 
 bool HasAlignmentClass(std::string_view Classes) {
@@ -59,34 +78,34 @@ float TCorvaneLayout::ResolveChildHeight(TControl* Control) {
   }
   // A default height other than 32, or a forced one, is every child's height.
   if (ImposesDefaultHeight()) return FDefaultControlHeight;
-  // By kind of control.
-  if (const auto family = FamilyDefaultHeight(Control)) return *family;
-  if (IsAdvancedPanel(*Control)) return Control->Height();
-  if (IsAdvancedButton(Control)) return FDefaultControlHeight;
-  if (Control->ClassName() == "TCorvaneAdvancedHTMLLabel") {
-    ICorvaneRichTextSizing* label = AsRichTextLabel(Control);
-    if (label == nullptr) return FDefaultControlHeight; // cannot be measured
-    try {
-      return label->MeasureHeight();
-    } catch (const std::exception&) {
-      return FDefaultControlHeight;
-    }
-  }
-  if (Control->ClassName() == "TCorvaneAdvancedImage") return Control->Height();
-  TCorvaneCSS* record = LookupControlCSS(Control);
-  if (IsProgressCircle(*Control)) {
+  const TChildKind kind = KindOf(*Control);
+  switch (PolicyOf(kind).NaturalHeight) {
+  case TNaturalHeight::FamilyDefault:
+    if (const auto family = FamilyDefaultHeight(*Control, kind)) return *family;
+    break;
+  case TNaturalHeight::ContainerDefault: return FDefaultControlHeight;
+  case TNaturalHeight::OwnHeight: return Control->Height();
+  case TNaturalHeight::MeasuredContent: return MeasuredContentHeight(*Control).value_or(FDefaultControlHeight);
+  case TNaturalHeight::ProgressRing: {
+    const TCorvaneCSS* record = LookupControlCSS(Control);
     return record != nullptr && HasAlignmentClass(record->CSSClasses()) ? Control->Height() : 120.0F;
   }
-  // Any other control: a height written in its classes.
+  case TNaturalHeight::HeightInClasses: break;
+  }
+  // A height written in its classes.
+  TCorvaneCSS* record = LookupControlCSS(Control);
   if (record == nullptr) return FDefaultControlHeight;
   return HeightInClassString(record->CSSClasses()).value_or(FDefaultControlHeight);
 }
 
 int TCorvaneLayout::GetDefaultLargeSpan(const TControl* Control) const {
-  const std::string_view name = Control == nullptr ? std::string_view{} : Control->ClassName();
-  if (Contains(name, "Label")) return FDefaultColumnsLG;
-  if (Contains(name, "Edit") || Contains(name, "ComboBox")) return FDefaultColumnsMD;
-  if (Contains(name, "Button")) return 3;
+  if (Control == nullptr) return 12;
+  switch (PolicyOf(*Control).LargeSpan) {
+  case TDefaultLargeSpan::LabelColumns: return FDefaultColumnsLG;
+  case TDefaultLargeSpan::EditColumns: return FDefaultColumnsMD;
+  case TDefaultLargeSpan::ButtonColumns: return 3;
+  case TDefaultLargeSpan::Full: break;
+  }
   return 12;
 }
 

@@ -3,6 +3,7 @@
 // Spacing, width limits and the automatic margins after the pass are in
 // ClassApplicationSpacing.cpp.
 
+#include <corvane/layout/ChildKinds.h>
 #include <corvane/layout/ClassTokens.h>
 #include <corvane/layout/ControlData.h>
 #include <corvane/layout/FamilyHooks.h>
@@ -19,14 +20,8 @@
 
 namespace corvane {
 
-namespace {
-
-bool IsGrabHandle(const TControl& Control) { return Control.ClassName() == "TGrabHandle"; }
-
-} // namespace
-
 TCorvaneCSS* TCorvaneLayout::LookupControlCSS(TControl* Control) {
-  if (Control == nullptr || Control->IsDestroying() || IsGrabHandle(*Control)) return nullptr;
+  if (Control == nullptr || Control->IsDestroying() || PolicyOf(*Control).NeverManaged) return nullptr;
   try {
     TCorvaneCSS* record = nullptr;
     if (const TPropertyInfo* property = CorvaneCSSPropertyOf(Control->ClassInfo())) {
@@ -59,7 +54,7 @@ TCorvaneCSS* TCorvaneLayout::GetCorvaneCSSForControl(TControl* Control) {
 }
 
 void TCorvaneLayout::ApplyCorvaneToControl(TControl* Control) {
-  if (Control == nullptr || FMouseInteracting || IsGrabHandle(*Control) || Control->IsDestroying()) return;
+  if (Control == nullptr || FMouseInteracting || PolicyOf(*Control).NeverManaged || Control->IsDestroying()) return;
   if (IsDesigning() && (FResizing || IsDesignerActivelyResizing())) return;
   TCorvaneCSS* record = CachedControlCSS(Control);
   if (record == nullptr) return;

@@ -5,11 +5,13 @@
 // Also the layout-index helpers that every control's LayoutIndex property goes through, and
 // the lookup of a control's record without side effects.
 
+#include <corvane/layout/ChildKinds.h>
 #include <corvane/layout/GridPlacement.h>
 #include <corvane/platform/Object.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace corvane {
@@ -28,6 +30,8 @@ public:
   std::string ExtraStr;
   // Negative means none.
   std::int32_t LayoutIndex = -1;
+  // Decided when a container first admits the child; a control's class never changes.
+  std::optional<TChildKind> Kind;
   // The last viewport-height class applied to the child, and the child's position and
   // height right after it; -1 when none since the container's last resize.
   std::int32_t LastVHPercentage = -1;

@@ -1,8 +1,8 @@
 #include <corvane/layout/FamilyHooks.h>
 
+#include <corvane/layout/ChildKinds.h>
 #include <corvane/platform/Control.h>
 #include <corvane/platform/Properties.h>
-#include <corvane/platform/Text.h>
 
 #include <exception>
 
@@ -22,7 +22,7 @@ std::optional<TPropertyValue> PublishedValue(const TControl& Control, std::strin
 } // namespace
 
 ICorvaneRichTextSizing* AsRichTextLabel(TControl* Control) {
-  if (Control == nullptr || Control->ClassName() != "TCorvaneAdvancedHTMLLabel") return nullptr;
+  if (Control == nullptr || KindOf(*Control) != TChildKind::RichTextLabel) return nullptr;
   return dynamic_cast<ICorvaneRichTextSizing*>(Control);
 }
 
@@ -31,16 +31,14 @@ bool IsAutoFittingRichText(TControl* Control) {
   return label != nullptr && label->MeasureContent() && label->AutoFitHeight();
 }
 
-bool IsAdvancedPanel(const TControl& Control) { return Control.ClassName() == "TCorvaneAdvancedPanel"; }
-
 bool IsSelfSizingPanel(const TControl& Control) {
-  if (!IsAdvancedPanel(Control)) return false;
+  if (KindOf(Control) != TChildKind::AdvancedPanel) return false;
   const auto autoHeight = PublishedValue(Control, "AutoHeight", TPropertyKind::Boolean);
   return autoHeight && std::get<bool>(*autoHeight);
 }
 
 std::optional<float> CollapsedPanelHeaderHeight(const TControl& Control) {
-  if (!SameTextAscii(Control.ClassName(), "TCorvaneAdvancedPanel")) return std::nullopt;
+  if (KindOf(Control) != TChildKind::AdvancedPanel) return std::nullopt;
   const auto expanded = PublishedValue(Control, "IsExpanded", TPropertyKind::Boolean);
   const auto header = PublishedValue(Control, "HeaderHeight", TPropertyKind::Float);
   if (!expanded || std::get<bool>(*expanded) || !header) return std::nullopt;
@@ -48,7 +46,5 @@ std::optional<float> CollapsedPanelHeaderHeight(const TControl& Control) {
   if (!(height > 0)) return std::nullopt;
   return static_cast<float>(height);
 }
-
-bool IsProgressCircle(const TControl& Control) { return Control.ClassName() == "TCorvaneProgressCircle"; }
 
 } // namespace corvane

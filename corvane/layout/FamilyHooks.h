@@ -1,9 +1,8 @@
 #pragma once
 
-// What the layout asks of three controls of the wider family that it recognises by class
-// name: the rich-text label ("TCorvaneAdvancedHTMLLabel"), the advanced panel
-// ("TCorvaneAdvancedPanel") and the progress circle ("TCorvaneProgressCircle"). The layout
-// needs nothing else of them, and works the same whether or not such controls exist.
+// What the layout asks of two controls of the wider family, beyond their kind (ChildKinds.h):
+// the rich-text label and the advanced panel. The layout needs nothing else of them, and
+// works the same whether or not such controls exist.
 
 #include <optional>
 
@@ -11,7 +10,7 @@ namespace corvane {
 
 class TControl;
 
-// The sizing face of a rich-text label. A control named "TCorvaneAdvancedHTMLLabel" that
+// The sizing face of a rich-text label. A control of the rich-text label's kind that
 // implements it has its height measured and fitted by the layout; one that does not is
 // treated as unmeasurable (its height then falls back to the container's default).
 class ICorvaneRichTextSizing {
@@ -31,14 +30,11 @@ ICorvaneRichTextSizing* AsRichTextLabel(TControl* Control);
 bool IsAutoFittingRichText(TControl* Control);
 
 // The advanced panel is read through its published AutoHeight, IsExpanded and HeaderHeight.
-bool IsAdvancedPanel(const TControl& Control);
 // A panel with a published Boolean AutoHeight that is True sizes itself: the layout leaves
 // its classes alone.
 bool IsSelfSizingPanel(const TControl& Control);
-// The header height of a collapsed panel (class name compared without regard to case,
-// IsExpanded False, HeaderHeight above 0); nothing for any other control.
+// The header height of a collapsed panel (IsExpanded False, HeaderHeight above 0); nothing
+// for any other control.
 std::optional<float> CollapsedPanelHeaderHeight(const TControl& Control);
-
-bool IsProgressCircle(const TControl& Control);
 
 } // namespace corvane

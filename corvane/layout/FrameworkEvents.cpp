@@ -9,6 +9,7 @@
 
 #include <corvane/controls/Badge.h>
 #include <corvane/layout/ButtonHooks.h>
+#include <corvane/layout/ChildKinds.h>
 #include <corvane/layout/ControlData.h>
 #include <corvane/layout/FlagRestore.h>
 #include <corvane/layout/GridPassState.h>
@@ -214,6 +215,7 @@ void TCorvaneLayout::TakeOverButtonHeight(TControl* Button, bool OnlyWhenDifferi
 }
 
 void TCorvaneLayout::AfterChildAdded(TControl* Child) {
+  AdmitChildKind(*Child);
   if (IsAdvancedButton(Child) && ImposesDefaultHeight()) TakeOverButtonHeight(Child, false);
   const bool designingAfterLoad = IsDesigning() && !IsLoading() && FInitialLoadComplete;
   if (FShowLayoutIndicators && designingAfterLoad && !IsDestroying()) UpdateLayoutIndicators();
@@ -504,13 +506,7 @@ void TCorvaneLayout::ChildResized(TObject* Sender) {
       !FInitialLoadComplete)
     return;
   auto* child = ClassCast<TControl>(Sender);
-  if (child != nullptr && child->ClassName() == "TCorvaneEdit") {
-    const float height = ResolveChildHeight(child);
-    if (std::fabs(child->Height() - height) > 1) {
-      child->SetHeight(height);
-      return;
-    }
-  }
+  if (CorrectEditHeight(child)) return;
   const auto* nested = ClassCast<TCorvaneLayout>(Sender);
   if (nested != nullptr || FAutoHeight) {
     // While a pass runs, the refresh is owed once to its end instead of once per child.
@@ -524,10 +520,12 @@ void TCorvaneLayout::ChildResized(TObject* Sender) {
   }
 }
 
-void TCorvaneLayout::CorrectEditHeight(TControl* Control) {
-  if (Control == nullptr || Control->ClassName() != "TCorvaneEdit") return;
+bool TCorvaneLayout::CorrectEditHeight(TControl* Control) {
+  if (Control == nullptr || !PolicyOf(*Control).KeepsNaturalHeight) return false;
   const float height = ResolveChildHeight(Control);
-  if (std::fabs(Control->Height() - height) > 1) Control->SetHeight(height);
+  if (std::fabs(Control->Height() - height) <= 1) return false;
+  Control->SetHeight(height);
+  return true;
 }
 
 void TCorvaneLayout::CheckChildVisibility() {

@@ -2,9 +2,9 @@
 // rows, pixel heights, viewport shares of the space below a child, "h-auto", "min-vh-100"
 // and "mh-100".
 
+#include <corvane/layout/ChildKinds.h>
 #include <corvane/layout/ClassTokens.h>
 #include <corvane/layout/ControlData.h>
-#include <corvane/layout/FamilyHooks.h>
 #include <corvane/layout/Layout.h>
 #include <corvane/layout/ParsedClasses.h>
 #include <corvane/platform/ClassCast.h>
@@ -17,7 +17,7 @@
 namespace corvane {
 
 void TCorvaneLayout::SetControlHeightSafe(TControl* Control, float Height) {
-  if (Control == nullptr || !(Height >= 0) || Control->ClassName() == "TEdit") return;
+  if (Control == nullptr || !(Height >= 0) || PolicyOf(*Control).RefusesHeightClassWrites) return;
   Control->SetHeight(Height < 1 ? 1.0F : Height);
 }
 
@@ -120,12 +120,12 @@ void TCorvaneLayout::ApplyHeightClassTokens(TControl* Control, const std::vector
 
 void TCorvaneLayout::ApplyHeightClasses(TControl* Control, const TClassTokens& Tokens, THeightTokenSet Set) {
   if (Control == nullptr) return;
-  // Family edits keep their natural height whatever their classes say.
-  if (Control->ClassName() == "TCorvaneEdit") {
+  const TChildKindPolicy& policy = PolicyOf(*Control);
+  if (policy.KeepsNaturalHeight) {
     Control->SetHeight(ResolveChildHeight(Control));
     return;
   }
-  if (IsAdvancedPanel(*Control)) return; // the panel sizes itself
+  if (policy.SizesItself) return;
   const float inner = ParentInnerHeight(Control);
   if (inner <= 1 && !IsDesigning()) return;
   const bool percentages = PercentagesResolveIn(HeightReference(*Control, *this));

@@ -6,6 +6,7 @@
 #include <corvane/layout/Layout.h>
 
 #include <corvane/controls/Badge.h>
+#include <corvane/layout/ChildKinds.h>
 #include <corvane/layout/ControlData.h>
 #include <corvane/layout/HitTestManager.h>
 #include <corvane/platform/Canvas.h>
@@ -38,13 +39,7 @@ void TCorvaneLayout::Paint(TCanvas& Canvas) {
   if (IsDestroying()) return;
   if (IsDesigning() && !FUpdating) {
     for (TControl* control : ValidControls())
-      if (control->ClassName() == "TCorvaneEdit") {
-        const float height = ResolveChildHeight(control);
-        if (std::fabs(control->Height() - height) > 1) {
-          control->SetHeight(height);
-          control->Repaint();
-        }
-      }
+      if (CorrectEditHeight(control)) control->Repaint();
   }
   if (!IsDesigning() && !FUpdating && !IsLoading()) Realign();
   // The row colours go over the container's fill, which would hide them, and inside its
@@ -226,7 +221,7 @@ void TCorvaneLayout::MouseDown(TMouseButton Button, TShiftState Shift, float X, 
   }
   // bhLayout: the press goes to the child under the point, labels apart.
   TControl* child = ControlAtPoint({X, Y});
-  if (child != nullptr && !child->IsDestroying() && child->Parent() == this && !child->InheritsFrom("TLabel") &&
+  if (child != nullptr && !child->IsDestroying() && child->Parent() == this && PolicyOf(*child).TakesForwardedClicks &&
       child->OnClick())
     child->OnClick()(child);
 }

@@ -428,8 +428,9 @@ protected:
 public:
   // Installed as OnResized of each managed child at run time.
   void ChildResized(TObject* Sender);
-  // A TCorvaneEdit whose height strays from its resolved height by more than 1 gets it back.
-  void CorrectEditHeight(TControl* Control);
+  // A child that keeps its natural height (the family edit) and strays from it by more than 1
+  // gets it back; true when its height was set.
+  bool CorrectEditHeight(TControl* Control);
   // Notices children that were hidden or shown since the last look and refreshes.
   void CheckChildVisibility();
 

@@ -7,6 +7,7 @@ list(APPEND area_sources
   BreakpointIndicator.cpp
   Breakpoints.cpp
   ButtonHooks.cpp
+  ChildKinds.cpp
   ControlData.cpp
   DesignContextMenu.cpp
   FrameworkEvents.cpp

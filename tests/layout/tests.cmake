@@ -22,4 +22,5 @@ corvane_add_test_suite(layout
   layout/GridEngineTest.cpp
   layout/StoredHeightTest.cpp
   layout/ResizeDuringPassTest.cpp
+  layout/ChildKindsTest.cpp
 )

@@ -8,6 +8,7 @@
 // stack; top alignment; the closing repaint.
 
 #include <corvane/layout/BreakpointNames.h>
+#include <corvane/layout/ChildKinds.h>
 #include <corvane/layout/ClassTokens.h>
 #include <corvane/layout/ControlData.h>
 #include <corvane/layout/FamilyHooks.h>
@@ -110,7 +111,7 @@ void TCorvaneLayout::ApplyPassHeightClasses(const std::vector<TControl*>& Childr
       // Held: a height change may notify handlers that rewrite the record.
       const std::shared_ptr<const TParsedClasses> classes = ParsedClassesOf(child, *record);
       // Only family edits take a height without a height class.
-      if (classes->Tokens.Lower.empty() || (!classes->HasHeightClass && child->ClassName() != "TCorvaneEdit")) continue;
+      if (classes->Tokens.Lower.empty() || (!classes->HasHeightClass && !PolicyOf(*child).KeepsNaturalHeight)) continue;
       ApplyHeightClasses(child, classes->Tokens, THeightTokenSet::WithoutViewport);
     } catch (const std::exception&) {
       // A failure skips this child only.
@@ -226,7 +227,7 @@ std::optional<TGridPlacement> TCorvaneLayout::PlacementOf(const TControl& Child)
 // A rich-text child placed by the grid fits its height to its content and always ends
 // up with "h-auto" and without other height classes.
 void TCorvaneLayout::UpdateRichTextChild(TControl* Control, TCorvaneCSS* Record) {
-  if (Control->ClassName() != "TCorvaneAdvancedHTMLLabel") return;
+  if (!PolicyOf(*Control).FitsHeightToText) return;
   try {
     if (IsAutoFittingRichText(Control)) AsRichTextLabel(Control)->UpdateHeight();
     if (Record == nullptr || Contains(Record->CSSClasses(), "h-auto")) return;

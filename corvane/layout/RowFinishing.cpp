@@ -7,6 +7,7 @@
 //   4. final placement and equal heights   5. tab order   6. the row's height
 
 #include <corvane/controls/FamilyControls.h>
+#include <corvane/layout/ChildKinds.h>
 #include <corvane/layout/ClassTokens.h>
 #include <corvane/layout/ControlData.h>
 #include <corvane/layout/FamilyHooks.h>
@@ -75,7 +76,7 @@ float TCorvaneLayout::FinishRow(TGridPassState& State, const TGridPlannedRow& Ro
   // Placing each member in the row and evening up heights.
   forEachMember([&](const TRowMember& member) {
     PlaceRowChild(member, RowTop, rowHeight);
-    const bool isLabel = ClassCast<TCorvaneLabel>(member.Control) != nullptr;
+    const bool isLabel = PolicyOf(*member.Control).EqualisedAsLabel;
     if (!FEqualRowHeights && !isLabel) return;
     if (FMouseInteracting || FRecentMouseInteraction || IsAutoFittingRichText(member.Control)) return;
     if (isLabel) {

@@ -13,9 +13,12 @@
 #include <corvane/controls/RuntimeCSSEditor.h>
 #include <corvane/controls/Toast.h>
 #include <corvane/layout/BreakpointNames.h>
+#include <corvane/layout/ChildKinds.h>
 #include <corvane/layout/ClassStringHelpers.h>
 #include <corvane/layout/ControlData.h>
+#include <corvane/layout/GridEngine.h>
 #include <corvane/layout/GridPlacement.h>
+#include <corvane/layout/GridRows.h>
 #include <corvane/layout/Layout.h>
 #include <corvane/platform/Application.h>
 #include <corvane/platform/ClassRegistry.h>

@@ -113,16 +113,11 @@ void TCorvaneLayout::ApplyTextAndAlignClasses(TControl* Control, const TClassTok
 }
 
 void TCorvaneLayout::ApplyPullClasses(TControl* Control, const TParsedClasses& Classes) {
-  FPullLeftControls.erase(Control);
-  FPullRightControls.erase(Control);
+  // Which way a child pulls the pass reads from its classes (TParsedClasses::Pull).
   if (!Classes.HasPullClass) return;
   for (const std::string& lower : Classes.Tokens.Lower) {
-    if (lower == "pull-left" || lower == "float-left") {
+    if (lower == "pull-left" || lower == "float-left" || lower == "pull-right" || lower == "float-right") {
       Control->SetAlign(TAlignLayout::None);
-      FPullLeftControls.insert(Control);
-    } else if (lower == "pull-right" || lower == "float-right") {
-      Control->SetAlign(TAlignLayout::None);
-      FPullRightControls.insert(Control);
     } else if (lower == "center-block") {
       Control->SetAlign(TAlignLayout::None);
       Control->Position().SetX(static_cast<float>((static_cast<double>(Width()) - Control->Width()) / 2));

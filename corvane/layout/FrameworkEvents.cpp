@@ -266,8 +266,6 @@ void TCorvaneLayout::StartChildSetUp(TControl* Child) {
 void TCorvaneLayout::ForgetChild(TControl* Child) {
   for (std::vector<TControl*>* walked : FWalkedChildLists)
     std::replace(walked->begin(), walked->end(), Child, static_cast<TControl*>(nullptr));
-  FPullLeftControls.erase(Child);
-  FPullRightControls.erase(Child);
   FControlVisibility.erase(Child);
   if (auto* data = Child->FindData<TCorvaneControlData>()) data->ForgetRecord();
   std::erase(FLayoutControlledButtons, Child);
@@ -392,15 +390,11 @@ void TCorvaneLayout::DoRealign() {
     if (!IsDesignerActivelyResizing() && !FUpdating) {
       TFlagGuard updating(FUpdating);
       ApplyOwnPaddingClasses();
-      FPullLeftControls.clear();
-      FPullRightControls.clear();
       for (TControl* control : ValidControls()) ApplyCorvaneToControl(control);
     }
   } else {
     TFlagGuard updating(FUpdating);
     ApplyOwnPaddingClasses();
-    FPullLeftControls.clear();
-    FPullRightControls.clear();
     const std::vector<TFmxObject*> current = Children();
     for (auto it = current.rbegin(); it != current.rend(); ++it)
       if (auto* child = corvane::AsControl(*it); child != nullptr && child->Parent() == this && child->Visible())

@@ -138,6 +138,15 @@ void TCorvaneLayout::ReadGridInputs(TGridPassState& State) {
       input.Placeable = false; // left where it was
     }
   }
+  // Only a pull-left child compares focus orders, its own with its row's.
+  const auto pullsLeft = [](const TGridChildInput& Input) { return Input.Pull == TGridPull::Left; };
+  if (std::none_of(State.Inputs.begin(), State.Inputs.end(), pullsLeft)) return;
+  for (std::size_t index = 0; index < count; ++index) {
+    if (TControl* child = State.Children[index]; child != nullptr && State.Inputs[index].Placeable) {
+      State.Inputs[index].CanFocus = child->CanFocus();
+      State.Inputs[index].TabOrder = static_cast<std::int16_t>(child->TabOrder());
+    }
+  }
 }
 
 // What one child asks for: its span at the breakpoint, a row of its own, its margins,
@@ -168,14 +177,7 @@ bool TCorvaneLayout::ReadGridChildInput(TGridPassState& State, std::size_t Index
   input.KeepsMargins = classes.KeepsMargins;
   input.CentresInRow = classes.CentresInRow;
   if (classes.HasWidthLimit) input.Limits = ReadWidthLimits(classes.Tokens, Width());
-  input.Pull = FPullLeftControls.contains(&child)    ? TGridPull::Left
-               : FPullRightControls.contains(&child) ? TGridPull::Right
-                                                     : TGridPull::None;
-  // Only a pull-left child compares focus orders, its own with its row's.
-  if (!FPullLeftControls.empty()) {
-    input.CanFocus = child.CanFocus();
-    input.TabOrder = static_cast<std::int16_t>(child.TabOrder());
-  }
+  input.Pull = classes.Pull;
   input.AutoMargins = classes.AutoMarginsX;
   input.TopMarginStep = classes.LargestTopMarginStep;
   input.BottomMarginStep = classes.LargestBottomMarginStep;

@@ -41,7 +41,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace corvane {
@@ -507,9 +506,6 @@ private:
   std::unordered_map<TControl*, bool> FControlVisibility;
   std::unordered_map<TControl*, float> FControlHeightRequests;
   std::vector<TControl*> FLayoutControlledButtons;
-  // Membership is all the pass asks of the pull lists, for every child of every pass.
-  std::unordered_set<TControl*> FPullLeftControls;
-  std::unordered_set<TControl*> FPullRightControls;
   std::unique_ptr<TTimer> FLayoutTimer;
   bool FPendingLayoutUpdate = false;
   bool FLayoutIndicesCorrupted = false;

@@ -121,8 +121,6 @@ void TCorvaneLayout::ReorderControlToIndex(TControl* Control, int NewIndex) {
 void TCorvaneLayout::ForceChildrenReorder() {
   try {
     FUpdating = false;
-    FPullLeftControls.clear();
-    FPullRightControls.clear();
     if (IsDesigning()) Application().ProcessMessages();
     // Applying classes may remove children; walk a snapshot.
     const std::vector<TFmxObject*> children = Children();

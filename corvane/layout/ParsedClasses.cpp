@@ -139,6 +139,8 @@ TParsedClasses::TParsedClasses(std::string_view Classes)
     HasSpacingClass = HasSpacingClass || IsSpacingClass(lower);
     NoteVerticalMarginStep(lower, *this);
     if (const auto margin = AutoMarginXOf(lower)) AutoMarginsX.push_back(*margin);
+    if (lower == "pull-left" || lower == "float-left") Pull = TGridPull::Left;
+    if ((lower == "pull-right" || lower == "float-right") && Pull == TGridPull::None) Pull = TGridPull::Right;
   }
 }
 

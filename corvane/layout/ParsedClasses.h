@@ -65,6 +65,8 @@ public:
   std::optional<int> FirstMinWidthPixels;
   int LastMinWidthPixels = 0;
   int LastMaxWidthPixels = 0;
+  // "pull-left" / "float-left" pull left, else "pull-right" / "float-right" right.
+  TGridPull Pull = TGridPull::None;
   // "mx-auto", "ml-auto" and "mr-auto" in the order written.
   std::vector<TAutoMarginX> AutoMarginsX;
 };

@@ -1,11 +1,12 @@
 // A program that includes only <corvane/corvane.h> reaches the layout container, the family
-// controls, forms and rendering.
+// controls, forms, rendering and the grid engine.
 
 #include <corvane/corvane.h>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -23,6 +24,16 @@ TEST(PublicHeader, ReachesLayoutFamilyControlsFormsAndRendering) {
   EXPECT_NE(dynamic_cast<corvane::TForm*>(form.get()), nullptr);
   void (*render)(corvane::TForm&, const std::string&, int, int, float) = &corvane::RenderFormToPng;
   EXPECT_NE(render, nullptr);
+}
+
+TEST(PublicHeader, ReachesTheGridEngine) {
+  corvane::TGridChildInput child;
+  child.Placeable = true;
+  child.Row.Span = child.ClassSpan = 4;
+  const corvane::TGridColumnPlan plan =
+      corvane::PlanGridColumns({600, 0, 0, 12, 30, 4, 8}, std::vector<corvane::TGridChildInput>{child});
+  ASSERT_EQ(plan.Children.size(), 1U);
+  EXPECT_FLOAT_EQ(plan.Children[0].Width, 200);
 }
 
 } // namespace

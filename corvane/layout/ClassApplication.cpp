@@ -69,7 +69,8 @@ const std::shared_ptr<const TParsedClasses>& TCorvaneLayout::ParsedClassesOf(TCo
                                                                               const TCorvaneCSS& Record) {
   TCorvaneControlData& data = Control->EnsureData<TCorvaneControlData>();
   if (data.Classes == nullptr || data.ClassesStamp != Record.CSSClassesStamp()) {
-    data.Classes = std::make_shared<const TParsedClasses>(Record.CSSClasses());
+    if (FClassReadings == nullptr) FClassReadings = std::make_unique<TSharedClassReadings>();
+    data.Classes = FClassReadings->Read(Record.CSSClasses());
     data.ClassesStamp = Record.CSSClassesStamp();
   }
   return data.Classes;

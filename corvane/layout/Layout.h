@@ -48,6 +48,7 @@ namespace corvane {
 class TControl;
 struct TClassTokens; // the grid pass's token lists (ClassTokens.h)
 class TParsedClasses; // a child's class string as the pass reads it (ParsedClasses.h)
+class TSharedClassReadings;
 class TCorvaneCSS;
 class TCorvaneStyleController;
 class TPopupMenu;
@@ -407,6 +408,8 @@ private:
   bool FSequentialTabOrderOwed = false;
   std::uint64_t FClassApplicationCount = 0;
   std::unordered_map<const TClassInfo*, const TPropertyInfo*> FCSSPropertyByClass;
+  // One reading of each distinct class string of the children (ParsedClasses.h).
+  std::unique_ptr<TSharedClassReadings> FClassReadings;
 
 public:
   // ---- 7. Framework events (FrameworkEvents.cpp) ----

@@ -11,6 +11,7 @@
 #include <corvane/layout/ControlData.h>
 #include <corvane/layout/FlagRestore.h>
 #include <corvane/layout/HitTestManager.h>
+#include <corvane/layout/ParsedClasses.h>
 #include <corvane/platform/ClassCast.h>
 #include <corvane/platform/DestructionWatch.h>
 #include <corvane/platform/FormLoading.h>

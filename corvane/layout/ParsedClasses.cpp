@@ -109,6 +109,18 @@ int ColumnSpanAt(const std::vector<TColumnRule>& Rules, int Breakpoint, int Colu
   return result;
 }
 
+std::shared_ptr<const TParsedClasses> TSharedClassReadings::Read(const std::string& Classes) {
+  std::weak_ptr<const TParsedClasses>& kept = readings_[Classes];
+  if (std::shared_ptr<const TParsedClasses> reading = kept.lock()) return reading;
+  auto reading = std::make_shared<const TParsedClasses>(Classes);
+  kept = reading;
+  if (readings_.size() > pruneAt_) {
+    std::erase_if(readings_, [](const auto& entry) { return entry.second.expired(); });
+    pruneAt_ = std::max<std::size_t>(64, 2 * readings_.size());
+  }
+  return reading;
+}
+
 bool IsViewportHeightToken(std::string_view LowerToken) {
   return LowerToken.starts_with("vh-") || LowerToken.starts_with("min-vh-");
 }

@@ -8,7 +8,9 @@
 #include <corvane/layout/ClassTokens.h>
 #include <corvane/layout/GridEngine.h>
 
+#include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include <string>
 #include <string_view>
@@ -74,6 +76,19 @@ public:
 // The width limits of the tokens in pixels: "min-w-Npx" / "max-w-Npx", "min-w-N" / "max-w-N"
 // in percent of Reference, and "mw-100".
 TGridWidthLimits ReadWidthLimits(const TClassTokens& Tokens, double Reference);
+
+// Children with the same class string share one reading of it. A grid of thousands of
+// children usually holds a handful of distinct strings: one shared reading stays in the
+// processor's cache where thousands of copies would not, and costs its memory once.
+class TSharedClassReadings {
+public:
+  std::shared_ptr<const TParsedClasses> Read(const std::string& Classes);
+
+private:
+  // Readings no child holds any more are dropped once the table has doubled.
+  std::unordered_map<std::string, std::weak_ptr<const TParsedClasses>> readings_;
+  std::size_t pruneAt_ = 64;
+};
 
 // "vh-..." and "min-vh-...": the height classes that wait for the row's position.
 bool IsViewportHeightToken(std::string_view LowerToken);

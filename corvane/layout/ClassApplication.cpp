@@ -66,10 +66,10 @@ void TCorvaneLayout::ApplyCorvaneToControl(TControl* Control) {
   ++FClassApplicationCount;
   // Held: applying the classes may notify the record's handlers, which may rewrite it.
   const std::shared_ptr<const TParsedClasses> classes = ParsedClassesOf(Control, *record);
-  // A nested container's own children are not visited here: it applies their classes itself
-  // whenever it realigns or refreshes, and visiting them from every enclosing container cost
-  // each level of a nested form all the levels below it.
   if (!classes->Empty) ApplyParsedClasses(Control, *classes);
+  // A nested container's own children are not visited from here: it applies their classes
+  // itself whenever it realigns or refreshes, and visiting them from every enclosing
+  // container cost each level of a nested form all the levels below it.
 }
 
 const std::shared_ptr<const TParsedClasses>& TCorvaneLayout::ParsedClassesOf(TControl* Control,

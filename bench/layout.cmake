@@ -5,4 +5,5 @@ target_link_libraries(grid_relayout PRIVATE corvane::corvane)
 
 corvane_add_benchmark(bench_layout layout/LayoutBenchmarks.cpp layout/RelayoutWorkload.cpp)
 corvane_add_benchmark(bench_layout_events layout/LayoutEventsBenchmark.cpp)
+target_compile_definitions(bench_layout_events PRIVATE CORVANE_EXAMPLES_DIR="${PROJECT_SOURCE_DIR}/examples")
 corvane_add_benchmark(bench_layout_scaling layout/LayoutScalingBenchmarks.cpp)

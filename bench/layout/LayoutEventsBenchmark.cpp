@@ -36,9 +36,9 @@ constexpr int CFormHeight = 760;
 constexpr TMilliseconds CTimerPeriod = 100; // a container's periodic tick
 constexpr int CMaxTimerPeriods = 50;        // a form that still owes passes by then is left as it is
 
-std::filesystem::path ShowcasePath() {
-  return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "examples" / "showcase.fmx";
-}
+// The build passes the examples directory: __FILE__ is relative when the compiler cache
+// rewrites paths, so it does not lead to the source tree from the build directory.
+std::filesystem::path ShowcasePath() { return std::filesystem::path(CORVANE_EXAMPLES_DIR) / "showcase.fmx"; }
 
 void CollectLayouts(const TFmxObject& Parent, std::vector<const TCorvaneLayout*>& Layouts) {
   for (const TFmxObject* child : Parent.Children()) {

@@ -3,9 +3,11 @@
 //     grid relayout workload), N = 1,000 and 10,000;
 //   - reading and settling a form of AutoHeight containers nested D deep, one button in each,
 //     D = 10, 40 and 200;
+//   - a width change of the outermost container of that nested form, laid out until idle;
 //   - adding N children to a loaded container and removing them again, each inside one
 //     BeginUpdate/EndUpdate, N = 1,000 and 10,000.
-// Counters: passes run per iteration (summed over the form's containers where it applies).
+// Counters: passes run and classes applied per iteration (summed over the form's containers
+// where it applies).
 
 #include <corvane/controls/FamilyControls.h>
 #include <corvane/layout/Layout.h>
@@ -58,23 +60,34 @@ fs::path FormFile(const std::string& Name, const std::string& Text) {
   return path;
 }
 
-std::uint64_t PassesUnder(const TFmxObject& Parent) {
-  std::uint64_t passes = 0;
+struct TLayoutWork {
+  std::uint64_t Passes = 0;
+  std::uint64_t ClassApplications = 0;
+};
+
+TLayoutWork WorkUnder(const TFmxObject& Parent) {
+  TLayoutWork work;
   for (const TFmxObject* child : Parent.Children()) {
-    if (const auto* layout = dynamic_cast<const TCorvaneLayout*>(child)) passes += layout->GridLayoutCount();
-    passes += PassesUnder(*child);
+    if (const auto* layout = dynamic_cast<const TCorvaneLayout*>(child)) {
+      work.Passes += layout->GridLayoutCount();
+      work.ClassApplications += layout->ClassApplicationCount();
+    }
+    const TLayoutWork below = WorkUnder(*child);
+    work.Passes += below.Passes;
+    work.ClassApplications += below.ClassApplications;
   }
-  return passes;
+  return work;
 }
 
 void ReadAndSettle(benchmark::State& State, const fs::path& Path) {
-  std::uint64_t passes = 0;
+  TLayoutWork work;
   for (auto _ : State) {
     std::unique_ptr<TComponent> form = ReadFormFile(Path);
     Application().ProcessMessages();
-    passes = PassesUnder(*dynamic_cast<TFmxObject*>(form.get()));
+    work = WorkUnder(*dynamic_cast<TFmxObject*>(form.get()));
   }
-  State.counters["passes"] = static_cast<double>(passes);
+  State.counters["passes"] = static_cast<double>(work.Passes);
+  State.counters["class_applications"] = static_cast<double>(work.ClassApplications);
   State.SetComplexityN(State.range(0));
 }
 
@@ -89,6 +102,35 @@ void BM_ReadAndSettleNestedAutoHeight(benchmark::State& State) {
   ReadAndSettle(State, FormFile("nested-" + std::to_string(depth), NestedAutoHeightForm(depth)));
 }
 BENCHMARK(BM_ReadAndSettleNestedAutoHeight)
+    ->Arg(10)
+    ->Arg(40)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+// The nested form loaded once; each iteration gives its outermost container another width
+// (two breakpoints apart) and lets the application settle.
+void BM_WidthChangeOfNestedAutoHeight(benchmark::State& State) {
+  const int depth = static_cast<int>(State.range(0));
+  std::unique_ptr<TComponent> form = ReadFormFile(FormFile("nested-" + std::to_string(depth), NestedAutoHeightForm(depth)));
+  Application().ProcessMessages();
+  auto* outermost = dynamic_cast<TCorvaneLayout*>(form->FindComponent("Level1"));
+  const TLayoutWork before = WorkUnder(*dynamic_cast<TFmxObject*>(form.get()));
+  bool wide = false;
+  for (auto _ : State) {
+    wide = !wide;
+    outermost->SetWidth(wide ? 1000 : 700);
+    Application().ProcessMessages();
+  }
+  const TLayoutWork after = WorkUnder(*dynamic_cast<TFmxObject*>(form.get()));
+  const auto perChange = [](std::uint64_t Count) {
+    return benchmark::Counter(static_cast<double>(Count), benchmark::Counter::kAvgIterations);
+  };
+  State.counters["passes"] = perChange(after.Passes - before.Passes);
+  State.counters["class_applications"] = perChange(after.ClassApplications - before.ClassApplications);
+  State.SetComplexityN(depth);
+}
+BENCHMARK(BM_WidthChangeOfNestedAutoHeight)
     ->Arg(10)
     ->Arg(40)
     ->Arg(200)

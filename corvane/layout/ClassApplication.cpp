@@ -62,7 +62,9 @@ void TCorvaneLayout::ApplyCorvaneToControl(TControl* Control) {
   // Held: applying the classes may notify the record's handlers, which may rewrite it.
   const std::shared_ptr<const TParsedClasses> classes = ParsedClassesOf(Control, *record);
   if (!classes->Empty) ApplyParsedClasses(Control, *classes);
-  if (auto* nested = ClassCast<TCorvaneLayout>(Control)) nested->UpdateLayout();
+  // A nested container's own children are not visited from here: it applies their classes
+  // itself whenever it realigns or refreshes, and visiting them from every enclosing
+  // container cost each level of a nested form all the levels below it.
 }
 
 const std::shared_ptr<const TParsedClasses>& TCorvaneLayout::ParsedClassesOf(TControl* Control,

@@ -3,6 +3,9 @@
 #include <corvane/platform/ClassCast.h>
 #include <corvane/platform/Control.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace corvane {
 
 const TClassInfo& THitTestManager::StaticClassInfo() {
@@ -11,9 +14,37 @@ const TClassInfo& THitTestManager::StaticClassInfo() {
   return info;
 }
 
+THitTestManager::~THitTestManager() {
+  if (!FRecordOwed) return;
+  // Order among the owed does not matter; outer containers go first and sit near the front.
+  std::vector<THitTestManager*>& owed = OwedRecords();
+  if (const auto it = std::find(owed.begin(), owed.end(), this); it != owed.end()) {
+    *it = owed.back();
+    owed.pop_back();
+  }
+}
+
+std::vector<THitTestManager*>& THitTestManager::OwedRecords() {
+  static std::vector<THitTestManager*> owed;
+  return owed;
+}
+
+void THitTestManager::TakeOwedRecords() {
+  std::vector<THitTestManager*> owed;
+  owed.swap(OwedRecords());
+  for (THitTestManager* manager : owed) {
+    manager->FRecordOwed = false;
+    if (!manager->FSavedParent->IsDestroying()) manager->Save(*manager->FSavedParent);
+  }
+}
+
 void THitTestManager::SaveStates(TControl& Parent) {
+  if (FRecordOwed && FSavedParent != &Parent) TakeOwedRecords();
   FSavedParent = &Parent;
-  Save(Parent);
+  TControl::SetBeforeHitTestChange(&TakeOwedRecords);
+  if (FRecordOwed) return;
+  FRecordOwed = true;
+  OwedRecords().push_back(this);
 }
 
 void THitTestManager::Save(const TControl& Parent) {
@@ -25,6 +56,8 @@ void THitTestManager::Save(const TControl& Parent) {
 }
 
 void THitTestManager::RestoreStates() {
+  // Still owed: no HitTest has changed since the save, so every control is as recorded.
+  if (FRecordOwed) return;
   if (FSavedParent != nullptr && !FSavedParent->IsDestroying()) Restore(*FSavedParent);
 }
 

@@ -294,7 +294,12 @@ void TCorvaneLayout::RefreshLayout() {
   // own pass has already run), so the children would stay placed for the old width, and
   // the settled form would depend on the height stored for an AutoHeight container.
   auto* outer = ClassCast<TCorvaneLayout>(Parent());
-  if (outer != nullptr && !IsLoading() && !outer->FRefreshingLayout) outer->RefreshLayout();
+  if (outer == nullptr || IsLoading() || outer->FRefreshingLayout) return;
+  // An enclosing container in the middle of its pass would refuse that pass, and each level
+  // of a nested form refreshing every level above it cost the square of the depth: the
+  // refresh is owed to the end of its pass, which runs it once.
+  if (outer->FPerformingGridLayout) outer->FChildRefreshOwed = true;
+  else outer->RefreshLayout();
 }
 
 void TCorvaneLayout::PassThenRealign(bool Repaint) {

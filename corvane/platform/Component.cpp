@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 
 namespace corvane {
@@ -16,6 +17,9 @@ struct TComponent::Extras {
   std::vector<TComponent*> free_notifies;
   // Owner side: owned components that listen to forwarded notifications.
   std::vector<TComponent*> listeners;
+  // Counts listeners that left, so that telling them need not search for each one that is
+  // still there unless some went meanwhile.
+  std::uint64_t listeners_gone = 0;
   // Owner side: owned components by lower-cased name.
   std::unordered_map<std::string, TComponent*> names;
 };
@@ -111,7 +115,7 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
   auto it = std::find(components_.rbegin(), components_.rend(), AComponent);
   if (it != components_.rend()) components_.erase(std::next(it).base());
   if (extras_) {
-    std::erase(extras_->listeners, AComponent);
+    extras_->listeners_gone += std::erase(extras_->listeners, AComponent);
     RemoveFromNameIndex(AComponent);
   }
   AComponent->owner_ = nullptr;
@@ -185,10 +189,11 @@ void TComponent::NotifyOwnerListeners(TComponent* AComponent, TOperation Operati
   if (!extras_ || extras_->listeners.empty()) return;
   // A listener may be destroyed by what it is told; iterate over a copy and skip the gone.
   const std::vector<TComponent*> listeners = extras_->listeners;
+  const std::uint64_t goneBefore = extras_->listeners_gone;
   for (TComponent* listener : listeners) {
     if (listener == AComponent) continue;
-    if (std::find(extras_->listeners.begin(), extras_->listeners.end(), listener) ==
-        extras_->listeners.end())
+    if (extras_->listeners_gone != goneBefore &&
+        std::find(extras_->listeners.begin(), extras_->listeners.end(), listener) == extras_->listeners.end())
       continue;
     listener->Notification(AComponent, Operation);
   }

@@ -243,6 +243,20 @@ float TControl::AbsoluteOpacity() const {
   return result;
 }
 
+namespace {
+
+TControl::TBeforeHitTestChange BeforeHitTestChange = nullptr;
+
+} // namespace
+
+void TControl::SetBeforeHitTestChange(TBeforeHitTestChange Hook) { BeforeHitTestChange = Hook; }
+
+void TControl::SetHitTest(bool Value) {
+  if (Value == hit_test_) return;
+  if (BeforeHitTestChange != nullptr) BeforeHitTestChange();
+  hit_test_ = Value;
+}
+
 void TControl::SetClipChildren(bool Value) {
   if (Value == clip_children_) return;
   clip_children_ = Value;

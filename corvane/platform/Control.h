@@ -151,7 +151,11 @@ public:
   // Opacity multiplied with the parents' opacities.
   [[nodiscard]] float AbsoluteOpacity() const;
   [[nodiscard]] bool HitTest() const { return hit_test_; }
-  void SetHitTest(bool Value) { hit_test_ = Value; }
+  void SetHitTest(bool Value);
+  // Run before any control's HitTest changes: a record of hit tests taken only when one is
+  // about to change costs nothing for the forms where none ever does.
+  using TBeforeHitTestChange = void (*)();
+  static void SetBeforeHitTestChange(TBeforeHitTestChange Hook);
   [[nodiscard]] bool ClipChildren() const { return clip_children_; }
   void SetClipChildren(bool Value);
   [[nodiscard]] bool Locked() const { return locked_; }

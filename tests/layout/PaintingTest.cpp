@@ -132,6 +132,28 @@ TEST_F(Painting, BackToLayoutBehaviourRestoresTheHitTestsSavedAtLoading) {
   EXPECT_FALSE(refusing->HitTest());
 }
 
+TEST_F(Painting, AHitTestChangedAfterLoadingDoesNotChangeWhatIsRestored) {
+  auto* layout = new TCorvaneLayout(Owner.get());
+  layout->BeginLoading();
+  auto* nested = new TCorvaneLayout(Owner.get());
+  nested->SetParent(layout);
+  nested->BeginLoading();
+  auto* deep = new TGridItem(Owner.get());
+  deep->SetParent(nested);
+  layout->EndReading();
+  nested->EndReading();
+  layout->Loaded();
+  nested->Loaded();
+  deep->SetHitTest(false); // after both containers saved the states
+  layout->SetBehaviour(TBehaviour::bhButton);
+  EXPECT_FALSE(deep->HitTest());
+  layout->SetBehaviour(TBehaviour::bhLayout);
+  EXPECT_TRUE(deep->HitTest()) << "the state saved at loading";
+  deep->SetHitTest(false);
+  nested->SetBehaviour(TBehaviour::bhLayout);
+  EXPECT_TRUE(deep->HitTest()) << "the nested container saved it too";
+}
+
 TEST_F(Painting, PressOnAChildFiresItsClickButNotALabels) {
   auto* button = new TCorvaneButton(Owner.get());
   button->CorvaneCSS().SetCSSClasses("col-6");

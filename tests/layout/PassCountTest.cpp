@@ -1,7 +1,8 @@
 // How many passes the work of a form costs: loading lays a container out once however many
 // children it has (also when each child rewrites its classes as it finishes loading, as an
 // advanced button adds its style classes), children added or removed inside BeginUpdate/EndUpdate cost one pass, and
-// AutoHeight containers nested in each other cost passes in proportion to their depth.
+// AutoHeight containers nested in each other cost one pass each, on loading and on a width
+// change of the outermost one.
 
 #include "ModelTestSupport.h"
 
@@ -68,6 +69,40 @@ TEST(PassCount, NestedAutoHeightContainersCostPassesInProportionToTheirDepth) {
   const std::uint64_t deep = PassesToLoad(NestedAutoHeightForm(16));
   // Twice as deep: at most a little more than twice the passes (each level used to double).
   EXPECT_LE(deep, 2 * shallow + 8) << "depth 8: " << shallow << " passes, depth 16: " << deep;
+}
+
+// The containers of a nested form from the outermost to the innermost.
+std::vector<TCorvaneLayout*> LevelsOf(const TComponent& Form, int Depth) {
+  std::vector<TCorvaneLayout*> levels;
+  for (int level = 1; level <= Depth; ++level)
+    levels.push_back(dynamic_cast<TCorvaneLayout*>(Form.FindComponent("Level" + std::to_string(level))));
+  return levels;
+}
+
+TEST(PassCount, EachNestedAutoHeightContainerRunsOnePassPerLoadAndPerWidthChange) {
+  // Class applications made by the innermost container during the width change, per depth:
+  // the same at every depth when no level's work reaches into the levels below it.
+  std::vector<std::uint64_t> innermostApplications;
+  for (const int depth : {1, 2, 5, 12, 40}) {
+    SCOPED_TRACE("depth " + std::to_string(depth));
+    std::unique_ptr<TComponent> form = ReadForm(NestedAutoHeightForm(depth), "nested.fmx");
+    const std::vector<TCorvaneLayout*> levels = LevelsOf(*form, depth);
+    for (const TCorvaneLayout* level : levels) {
+      ASSERT_NE(level, nullptr);
+      EXPECT_EQ(level->GridLayoutCount(), 1U) << level->Name() << " after loading";
+    }
+    const std::uint64_t applicationsBefore = levels.back()->ClassApplicationCount();
+    levels.front()->SetWidth(700);
+    innermostApplications.push_back(levels.back()->ClassApplicationCount() - applicationsBefore);
+    for (const TCorvaneLayout* level : levels) {
+      EXPECT_EQ(level->GridLayoutCount(), 2U) << level->Name() << " after the width change";
+      EXPECT_FLOAT_EQ(level->Width(), 700) << level->Name() << " placed for the new width";
+    }
+    // Each container is as tall as what it holds: its button above the next level.
+    for (std::size_t k = 0; k + 1 < levels.size(); ++k)
+      EXPECT_GT(levels[k]->Height(), levels[k + 1]->Height()) << levels[k]->Name();
+  }
+  for (const std::uint64_t applications : innermostApplications) EXPECT_EQ(applications, innermostApplications.front());
 }
 
 class BulkChange : public LayoutFixture {};

@@ -4,8 +4,8 @@
 // over layout-controlled buttons; the children in layout order; their height classes; one
 // input record per child; the grid engine's plan (GridEngine.h: rows, widths, left edges);
 // writing the plan to the children; finishing the rows top to bottom (GridPassRows.cpp,
-// RowFinishing.cpp); auto height (AutoHeight.cpp); vertical automatic margins; the bottom
-// stack; top alignment; the closing repaint.
+// RowFinishing.cpp); auto height (AutoHeight.cpp); vertical automatic margins; children
+// aligned to the bottom or the top; the closing repaint.
 
 #include <corvane/layout/BreakpointNames.h>
 #include <corvane/layout/ChildKinds.h>
@@ -13,7 +13,7 @@
 #include <corvane/layout/ControlData.h>
 #include <corvane/layout/FamilyHooks.h>
 #include <corvane/layout/GridPassState.h>
-#include <corvane/layout/GridRows.h>
+#include <corvane/layout/GridEngine.h>
 #include <corvane/layout/Layout.h>
 #include <corvane/layout/ParsedClasses.h>
 #include <corvane/platform/Control.h>

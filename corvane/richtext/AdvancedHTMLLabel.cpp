@@ -166,6 +166,7 @@ void TCorvaneAdvancedHTMLLabel::EnsureSegments() {
 // ---- Changes ----
 
 void TCorvaneAdvancedHTMLLabel::ContentChanged() {
+  FLastFittedWidth = -1;
   if (IsLoading() || IsDestroying()) return;
   BuildSegments();
   UpdateHeight();

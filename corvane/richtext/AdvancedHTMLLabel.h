@@ -143,7 +143,12 @@ private:
   TComponentLink FImages;
   TLinkClickEvent FOnLinkClick;
   bool FUpdatingHeight = false;
-  float FLastFittedWidth = -1; // the width UpdateHeight last fitted the height at
+  // What UpdateHeight last measured, and at which width and with which image list: a
+  // container sets the width and asks for the fit again in one pass, and measuring runs the
+  // whole text through Pango. Any change of the content forgets it (ContentChanged).
+  float FLastFittedWidth = -1;
+  const TObject* FLastFittedImages = nullptr;
+  float FFittedHeight = 0;
 };
 
 } // namespace corvane

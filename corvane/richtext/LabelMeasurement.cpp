@@ -48,15 +48,18 @@ float TCorvaneAdvancedHTMLLabel::MeasureHeight() {
 
 void TCorvaneAdvancedHTMLLabel::UpdateHeight() {
   if (!FAutoFitHeight || IsLoading() || IsDestroying()) return;
-  EnsureSegments();
-  float height = 0;
-  if (FMeasureContent) {
-    height = MeasureContentHeight();
-    if (height < 30) height = std::max(TextSettings().Font().Size() * 2, 40.0F);
-  } else {
-    height = OneLineHeight();
+  if (FLastFittedWidth != Width() || FLastFittedImages != FImages.Get()) {
+    EnsureSegments();
+    if (FMeasureContent) {
+      FFittedHeight = MeasureContentHeight();
+      if (FFittedHeight < 30) FFittedHeight = std::max(TextSettings().Font().Size() * 2, 40.0F);
+    } else {
+      FFittedHeight = OneLineHeight();
+    }
+    FLastFittedWidth = Width();
+    FLastFittedImages = FImages.Get();
   }
-  FLastFittedWidth = Width();
+  const float height = FFittedHeight;
   if (height > 0 && std::fabs(height - Height()) > 0.5F) {
     FUpdatingHeight = true;
     SetHeight(height);

@@ -156,6 +156,25 @@ TEST_F(LabelMeasurement, UpdateHeightFitsTheLabelToItsContent) {
   EXPECT_FLOAT_EQ(label_.Height(), 24.8F);
 }
 
+// The fit is remembered for the width it was measured at; whatever changes the content or
+// its measure at that same width must still refit.
+TEST_F(LabelMeasurement, ARememberedFitFollowsEveryChangeAtTheSameWidth) {
+  label_.SetMarkupText("a\nb\nc");
+  label_.SetAutoFitHeight(true);
+  const float threeLines = label_.Height();
+  label_.SetLineSpacing(2);
+  EXPECT_GT(label_.Height(), threeLines) << "line spacing at the same width";
+  label_.SetLineSpacing(1);
+  EXPECT_FLOAT_EQ(label_.Height(), threeLines);
+  label_.TextSettings().Font().SetSize(24);
+  EXPECT_GT(label_.Height(), threeLines) << "font size at the same width";
+  label_.TextSettings().Font().SetSize(12);
+  EXPECT_FLOAT_EQ(label_.Height(), threeLines);
+  label_.SetHeight(5);
+  label_.UpdateHeight();
+  EXPECT_FLOAT_EQ(label_.Height(), threeLines) << "a height set from outside is fitted back";
+}
+
 TEST_F(LabelMeasurement, PlainTextAndSegments) {
   label_.SetMarkupText("<li>one</li>\n<b>two</b>");
   EXPECT_EQ(label_.PlainText(), "\u2022 one\r\ntwo");

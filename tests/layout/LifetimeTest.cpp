@@ -192,9 +192,11 @@ TEST_P(Lifetime, FreedControlIsNeverTouchedAndTheRestGoesOn) {
   if (scene.Later != nullptr && scene.Later->Parent() == scene.Layout) {
     EXPECT_NE(std::find(children.begin(), children.end(), scene.Later), children.end());
   }
-  if (scene.Elsewhere != nullptr)
-    for (TFmxObject* moved : scene.Elsewhere->Children())
+  if (scene.Elsewhere != nullptr) {
+    for (TFmxObject* moved : scene.Elsewhere->Children()) {
       EXPECT_EQ(std::find(children.begin(), children.end(), moved), children.end()) << "a moved child is still laid out";
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, Lifetime, ::testing::ValuesIn(CLifetimeCases),

@@ -31,20 +31,21 @@ std::vector<TGridRowOutput> RowsOf(const TGridContainerInput& Container, std::sp
 // (40 at least), never more than the classes' maximum. The span it gives is what centring
 // counts with.
 double AutomaticCellWidth(const TGridChildInput& Child) {
-  double width = Child.AutomaticMinWidth > 0 ? Child.AutomaticMinWidth : std::max<double>(Child.CurrentWidth, 40.0);
-  if (Child.AutomaticMaxWidth > 0 && width > Child.AutomaticMaxWidth) width = Child.AutomaticMaxWidth;
+  double width = Child.CellMinWidth > 0 ? Child.CellMinWidth : std::max<double>(Child.CurrentWidth, 40.0);
+  if (Child.CellMaxWidth > 0 && width > Child.CellMaxWidth) width = Child.CellMaxWidth;
   return width;
 }
 
 float CellWidth(const TGridContainerInput& Container, const TGridChildInput& Child) {
   const float inner = InnerWidth(Container);
-  if (Child.ClassSpan == -1) return static_cast<float>(AutomaticCellWidth(Child));
-  if (Child.ClassSpan >= Container.Columns) return inner;
-  return static_cast<float>(static_cast<double>(inner) / Container.Columns * Child.ClassSpan);
+  const int span = Child.Row.Span;
+  if (span == -1) return static_cast<float>(AutomaticCellWidth(Child));
+  if (span >= Container.Columns) return inner;
+  return static_cast<float>(static_cast<double>(inner) / Container.Columns * span);
 }
 
 int CentringSpan(const TGridContainerInput& Container, const TGridChildInput& Child) {
-  if (Child.ClassSpan != -1) return Child.ClassSpan;
+  if (Child.Row.Span != -1) return Child.Row.Span;
   return AutomaticSpan(AutomaticCellWidth(Child), InnerWidth(Container), Container.Columns);
 }
 
@@ -125,7 +126,7 @@ void PositionChild(const TGridContainerInput& Container, std::span<const TGridCh
 // counted on the container's whole width, or within the container.
 void ApplyAutoMarginsX(const TGridContainerInput& Container, const TGridChildInput& Child, TGridChildOutput& Out) {
   const double width = Container.Width;
-  const double cell = Child.ClassSpan < 1 ? width : width * Child.ClassSpan / Container.Columns;
+  const double cell = Child.Row.Span < 1 ? width : width * Child.Row.Span / Container.Columns;
   const double free = cell - Out.Width;
   for (const TAutoMarginX margin : Child.AutoMargins) {
     const double x = Out.Left;
@@ -164,7 +165,7 @@ TGridColumnPlan PlanGridColumns(const TGridContainerInput& Container, std::span<
     const float nextX = cursor.X + child.Margins.Left + out.Width + child.Margins.Right;
     if (child.Visible) PositionChild(Container, Children, plan, cursor, index);
     // The cursor moves past the child; a child that starts a row of its own also ends it.
-    cursor.ColumnsUsed += child.Row.Span;
+    cursor.ColumnsUsed += out.Row.Columns;
     cursor.X = nextX;
     if (child.Row.OwnRow) cursor.ColumnsUsed = Container.Columns;
   }

@@ -55,16 +55,14 @@ struct TGridChildInput {
   // Alive with a readable record. Anything else is left where it is and takes no columns.
   bool Placeable = false;
   bool Visible = true;
-  // What the row rule needs; an automatic span arrives already estimated (see AutomaticSpan).
+  // What the row rule needs: the span of the column classes at the container's breakpoint
+  // (-1 for automatic, whose columns the rule counts from its first minimum width).
   TGridRowInput Row;
-  // Automatic span only: "min-w-N" and "max-w-N" in pixels from the classes (0: none), and
-  // the width the child has now, used when it names no minimum.
-  int AutomaticMinWidth = 0;
-  int AutomaticMaxWidth = 0;
+  // Automatic span only: the cell is the last "min-w-N" of the classes in pixels, else the
+  // width the child has now, never more than the last "max-w-N" (0: none).
+  int CellMinWidth = 0;
+  int CellMaxWidth = 0;
   float CurrentWidth = 0;
-  // Span of the column classes at the container's breakpoint (automatic: -1), which the
-  // horizontal automatic margins divide the container's width by.
-  int ClassSpan = 12;
   // The margins before the pass; unless KeepsMargins, the pass sets them to zero once the
   // child's width is known (the width is still taken out of the old margins).
   TGridEdges Margins;

@@ -159,19 +159,11 @@ bool TCorvaneLayout::ReadGridChildInput(TGridPassState& State, std::size_t Index
   State.Classes[Index] = ParsedClassesOf(&child, *record);
   const TParsedClasses& classes = *State.Classes[Index];
   TGridChildInput& input = State.Inputs[Index];
-  input.ClassSpan = ColumnSpanAt(classes.ColumnRules, BreakpointRankForWidth(Width()), FGridColumns);
-  // An automatic span counts the columns of its first readable minimum width, else one.
-  const int rowSpan = input.ClassSpan != -1 ? input.ClassSpan
-                      : classes.FirstMinWidthPixels
-                          ? AutomaticSpan(*classes.FirstMinWidthPixels, State.Container.Width -
-                                                                          State.Container.PaddingLeft -
-                                                                          State.Container.PaddingRight,
-                                          FGridColumns)
-                          : 1;
-  input.Row = {rowSpan, 0, classes.StartsNewRow,
+  input.Row = {ColumnSpanAt(classes.ColumnRules, BreakpointRankForWidth(Width()), FGridColumns),
+               static_cast<double>(classes.FirstMinWidthPixels.value_or(0)), classes.StartsNewRow,
                classes.StartsNewRow || IsAtOrBelowBreakpoint(record->BeginNewRow())};
-  input.AutomaticMinWidth = classes.LastMinWidthPixels;
-  input.AutomaticMaxWidth = classes.LastMaxWidthPixels;
+  input.CellMinWidth = classes.LastMinWidthPixels;
+  input.CellMaxWidth = classes.LastMaxWidthPixels;
   input.CurrentWidth = child.Width();
   input.Margins = {child.Margins().Left(), child.Margins().Top(), child.Margins().Right(), child.Margins().Bottom()};
   input.KeepsMargins = classes.KeepsMargins;

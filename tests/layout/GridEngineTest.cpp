@@ -19,7 +19,6 @@ TGridChildInput Child(int Span, TGridEdges Margins = {}, bool KeepsMargins = fal
   TGridChildInput child;
   child.Placeable = true;
   child.Row.Span = Span;
-  child.ClassSpan = Span;
   child.Margins = Margins;
   child.KeepsMargins = KeepsMargins;
   child.CurrentWidth = 100;
@@ -52,11 +51,11 @@ TGridChildInput Limited(int Span, double Min, double Max) {
   return child;
 }
 
-TGridChildInput Automatic(int MinWidth, int MaxWidth, int RowSpan) {
-  TGridChildInput child = Child(RowSpan);
-  child.ClassSpan = -1;
-  child.AutomaticMinWidth = MinWidth;
-  child.AutomaticMaxWidth = MaxWidth;
+TGridChildInput Automatic(int MinWidth, int MaxWidth) {
+  TGridChildInput child = Child(-1);
+  child.Row.AutomaticMinWidth = MinWidth;
+  child.CellMinWidth = MinWidth;
+  child.CellMaxWidth = MaxWidth;
   return child;
 }
 
@@ -109,10 +108,10 @@ const TEngineCase CEngineCases[] = {
      {Pulled(3, TGridPull::Right), Pulled(3, TGridPull::Right), Child(3)},
      {{1, 150, 450}, {1, 150, 300}, {1, 150, 300}}},
     {"AnAutomaticSpanIsAsWideAsItsMinimum",
-     {Child(6), Automatic(120, 0, 3)},
+     {Child(6), Automatic(120, 0)},
      {{1, 300, 0}, {1, 120, 300}}},
     {"AnAutomaticSpanWithoutMinimumKeepsItsWidthUpToItsMaximum",
-     {Automatic(0, 80, 2)},
+     {Automatic(0, 80)},
      {{1, 80, 0}}},
     {"AutomaticMarginsCentreOrPushWithinTheCell",
      {AutoMargin(6, CCentre), AutoMargin(6, CLeft)},

@@ -127,26 +127,22 @@ bool HasToken(const TParsedClasses& Classes, std::initializer_list<std::string_v
 }
 
 TGridChildInput InputFromRecord(TCorvaneLayout& Grid, const TControl& Child, const TCorvaneCSS& Record,
-                                const TParsedClasses& Classes, double Inner) {
+                                const TParsedClasses& Classes) {
   TGridChildInput input;
   input.Placeable = true;
   input.Visible = Child.Visible();
-  input.ClassSpan = ColumnSpanAt(Classes.ColumnRules, BreakpointRankForWidth(Grid.Width()), Grid.GridColumns());
-  input.Row.Span = input.ClassSpan;
-  if (input.ClassSpan == -1) {
-    input.Row.Span = 1;
-    for (const std::string& token : Classes.Tokens.Written) {
-      if (!token.starts_with("min-w-")) continue;
-      if (const auto width = ReadClassInteger(WithoutPxSuffix(std::string_view(token).substr(6)))) {
-        input.Row.Span = AutomaticSpan(*width, Inner, Grid.GridColumns());
-        break;
-      }
+  input.Row.Span = ColumnSpanAt(Classes.ColumnRules, BreakpointRankForWidth(Grid.Width()), Grid.GridColumns());
+  for (const std::string& token : Classes.Tokens.Written) {
+    if (!token.starts_with("min-w-")) continue;
+    if (const auto width = ReadClassInteger(WithoutPxSuffix(std::string_view(token).substr(6)))) {
+      input.Row.AutomaticMinWidth = *width;
+      break;
     }
   }
   input.Row.OwnRow = Classes.StartsNewRow;
   input.Row.BeginsNewRow = Classes.StartsNewRow || Grid.IsAtOrBelowBreakpoint(Record.BeginNewRow());
-  input.AutomaticMinWidth = Classes.LastMinWidthPixels;
-  input.AutomaticMaxWidth = Classes.LastMaxWidthPixels;
+  input.CellMinWidth = Classes.LastMinWidthPixels;
+  input.CellMaxWidth = Classes.LastMaxWidthPixels;
   input.CurrentWidth = Child.Width();
   input.Margins = {Child.Margins().Left(), Child.Margins().Top(), Child.Margins().Right(), Child.Margins().Bottom()};
   input.KeepsMargins = Classes.KeepsMargins;
@@ -166,14 +162,13 @@ TGridChildInput InputFromRecord(TCorvaneLayout& Grid, const TControl& Child, con
 void ReadEngineRun(TCorvaneLayout& Grid, const std::vector<TControl*>& Children, TEngineRun& Run) {
   Run.Container = {Grid.Width(), Grid.Padding().Left(), Grid.Padding().Right(), Grid.GridColumns(),
                    static_cast<float>(Grid.MinimumControlWidth()), Grid.SpacingUnit(), Grid.RowSpacing()};
-  const double inner = Grid.Width() - Grid.Padding().Left() - Grid.Padding().Right();
   Run.Classes.reserve(Children.size()); // the inputs point into the classes
   for (TControl* child : Children) {
     const TCorvaneCSS* record = FindExistingControlCSS(child);
     Run.Classes.emplace_back(record == nullptr ? std::string() : record->CSSClasses());
     TGridChildInput input;
     input.Visible = child->Visible();
-    if (record != nullptr) input = InputFromRecord(Grid, *child, *record, Run.Classes.back(), inner);
+    if (record != nullptr) input = InputFromRecord(Grid, *child, *record, Run.Classes.back());
     Run.Inputs.push_back(input);
   }
 }

@@ -29,7 +29,7 @@ TEST(PublicHeader, ReachesLayoutFamilyControlsFormsAndRendering) {
 TEST(PublicHeader, ReachesTheGridEngine) {
   corvane::TGridChildInput child;
   child.Placeable = true;
-  child.Row.Span = child.ClassSpan = 4;
+  child.Row.Span = 4;
   const corvane::TGridColumnPlan plan =
       corvane::PlanGridColumns({600, 0, 0, 12, 30, 4, 8}, std::vector<corvane::TGridChildInput>{child});
   ASSERT_EQ(plan.Children.size(), 1U);

@@ -43,11 +43,12 @@ public:
   std::shared_ptr<const TParsedClasses> Classes;
   // The record's class-string stamp when Classes was read.
   std::uint64_t ClassesStamp = 0;
-  // The child's record as its container looked it up, valid for that container's pass
-  // RecordPass only: each pass looks the records up afresh.
+  // The child's record as the container RecordReader looked it up, kept while the child
+  // stays in that container. A record its class publishes lives as long as the child; one
+  // kept in the child's data slot is checked against the slot, which code may refill.
   TCorvaneCSS* Record = nullptr;
   const TObject* RecordReader = nullptr;
-  std::uint64_t RecordPass = 0;
+  bool RecordKeptInSlot = false;
 
   // Where the container PlacedBy put the child in its pass number PlacedInPass.
   TGridPlacement Placement;

@@ -19,14 +19,6 @@ float InnerWidth(const TGridContainerInput& Container) {
   return Container.Width - Container.PaddingLeft - Container.PaddingRight;
 }
 
-// The rows' inputs: a child that cannot be placed takes no columns.
-std::vector<TGridRowOutput> RowsOf(const TGridContainerInput& Container, std::span<const TGridChildInput> Children) {
-  std::vector<TGridRowInput> rows(Children.size(), TGridRowInput{0});
-  for (std::size_t index = 0; index < Children.size(); ++index)
-    if (Children[index].Placeable) rows[index] = Children[index].Row;
-  return AssignGridRows(rows, Container.Columns, InnerWidth(Container));
-}
-
 // An automatic span's cell is its own width: the classes' minimum, else the child's width
 // (40 at least), never more than the classes' maximum. The span it gives is what centring
 // counts with.
@@ -74,21 +66,21 @@ float CentredLeft(const TGridContainerInput& Container, const TGridChildInput& C
 
 // A pull-left child moves to the row's left edge and pushes the plain members right,
 // unless a focusable member before it in tab order keeps its place.
-void PullLeft(std::span<const TGridChildInput> Children, TGridColumnPlan& Plan, const TGridPlannedRow& Row,
-              std::size_t Index, float CursorX) {
+void PullLeft(std::span<const TGridChildInput> Children, TGridColumnPlan& Plan, std::size_t Index, float CursorX) {
   const TGridChildInput& child = Children[Index];
-  for (std::size_t member : Row.Members)
+  const std::span<const std::size_t> members = Plan.MembersOf(Plan.Rows.back());
+  for (std::size_t member : members)
     if (Children[member].CanFocus && Children[member].TabOrder < child.TabOrder) return;
   double plainWidth = 0;
   bool anyPlain = false;
-  for (std::size_t member : Row.Members) {
+  for (std::size_t member : members) {
     if (Children[member].Pull != TGridPull::None) continue;
     plainWidth += Plan.Children[member].Width;
     anyPlain = true;
   }
   if (!anyPlain) return;
   TGridChildOutput& out = Plan.Children[Index];
-  for (std::size_t member : Row.Members)
+  for (std::size_t member : members)
     if (Children[member].Pull == TGridPull::None) Plan.Children[member].Left += out.Width;
   out.Left = static_cast<float>(CursorX - plainWidth + out.Margins.Left);
 }
@@ -96,9 +88,9 @@ void PullLeft(std::span<const TGridChildInput> Children, TGridColumnPlan& Plan, 
 // A pull-right child sits at the container's right edge, left of the row's other pull-right
 // members.
 void PullRight(const TGridContainerInput& Container, std::span<const TGridChildInput> Children, TGridColumnPlan& Plan,
-               const TGridPlannedRow& Row, std::size_t Index) {
+               std::size_t Index) {
   double taken = 0;
-  for (std::size_t member : Row.Members) {
+  for (std::size_t member : Plan.MembersOf(Plan.Rows.back())) {
     if (Children[member].Pull != TGridPull::Right) continue;
     const TGridChildOutput& other = Plan.Children[member];
     taken += static_cast<double>(other.Width) + other.Margins.Left + other.Margins.Right;
@@ -113,13 +105,13 @@ void PositionChild(const TGridContainerInput& Container, std::span<const TGridCh
                    TGridColumnPlan& Plan, const TRowCursor& Cursor, std::size_t Index) {
   const TGridChildInput& child = Children[Index];
   TGridChildOutput& out = Plan.Children[Index];
-  TGridPlannedRow& row = Plan.Rows.back();
   out.Margins = child.KeepsMargins ? child.Margins : TGridEdges{};
   out.Left = static_cast<float>(Cursor.X + out.Margins.Left);
   if (Cursor.ColumnsUsed == 0 && child.CentresInRow) out.Left = CentredLeft(Container, child, out);
-  if (child.Pull == TGridPull::Left) PullLeft(Children, Plan, row, Index, Cursor.X);
-  if (child.Pull == TGridPull::Right) PullRight(Container, Children, Plan, row, Index);
-  row.Members.push_back(Index);
+  if (child.Pull == TGridPull::Left) PullLeft(Children, Plan, Index, Cursor.X);
+  if (child.Pull == TGridPull::Right) PullRight(Container, Children, Plan, Index);
+  Plan.RowMembers.push_back(Index);
+  ++Plan.Rows.back().MemberCount;
 }
 
 // Automatic horizontal margins move a child within the cell its column classes give it,
@@ -147,45 +139,53 @@ float MarginStepPixels(int Step, float SpacingUnit) {
 
 TGridColumnPlan PlanGridColumns(const TGridContainerInput& Container, std::span<const TGridChildInput> Children) {
   TGridColumnPlan plan;
-  plan.Children.resize(Children.size());
-  const std::vector<TGridRowOutput> rows = RowsOf(Container, Children);
+  PlanGridColumns(Container, Children, plan);
+  return plan;
+}
+
+void PlanGridColumns(const TGridContainerInput& Container, std::span<const TGridChildInput> Children,
+                     TGridColumnPlan& Plan) {
+  Plan.Children.assign(Children.size(), TGridChildOutput{});
+  Plan.Rows.clear();
+  Plan.RowMembers.clear();
+  // A child that cannot be placed takes no columns.
+  TGridRowRule rows(Container.Columns, InnerWidth(Container));
   TRowCursor cursor{Container.PaddingLeft, 0};
   for (std::size_t index = 0; index < Children.size(); ++index) {
     const TGridChildInput& child = Children[index];
-    TGridChildOutput& out = plan.Children[index];
-    out.Row = rows[index];
+    TGridChildOutput& out = Plan.Children[index];
+    out.Row = rows.Place(index, child.Placeable ? child.Row : TGridRowInput{0});
     if (!child.Placeable) continue;
-    if (plan.Rows.empty() || plan.Rows.back().Number != out.Row.Row) {
-      if (!plan.Rows.empty()) cursor = {Container.PaddingLeft, 0};
-      plan.Rows.push_back({out.Row.Row, {}});
+    if (Plan.Rows.empty() || Plan.Rows.back().Number != out.Row.Row) {
+      if (!Plan.Rows.empty()) cursor = {Container.PaddingLeft, 0};
+      Plan.Rows.push_back({out.Row.Row, Plan.RowMembers.size(), 0});
     }
     out.Placed = true;
     out.Margins = child.Margins;
     out.Width = ChildWidth(Container, child, CellWidth(Container, child));
     const float nextX = cursor.X + child.Margins.Left + out.Width + child.Margins.Right;
-    if (child.Visible) PositionChild(Container, Children, plan, cursor, index);
+    if (child.Visible) PositionChild(Container, Children, Plan, cursor, index);
     // The cursor moves past the child; a child that starts a row of its own also ends it.
     cursor.ColumnsUsed += out.Row.Columns;
     cursor.X = nextX;
     if (child.Row.OwnRow) cursor.ColumnsUsed = Container.Columns;
   }
   for (std::size_t index = 0; index < Children.size(); ++index) {
-    if (plan.Children[index].Placed && Children[index].Visible && !Children[index].AutoMargins.empty())
-      ApplyAutoMarginsX(Container, Children[index], plan.Children[index]);
+    if (Plan.Children[index].Placed && Children[index].Visible && !Children[index].AutoMargins.empty())
+      ApplyAutoMarginsX(Container, Children[index], Plan.Children[index]);
   }
-  return plan;
 }
 
 TGridRowSeparation SeparationAfterRow(const TGridContainerInput& Container, std::span<const TGridChildInput> Children,
-                                      const TGridPlannedRow& Row) {
-  if (Row.Members.empty()) return {0, Container.RowSpacing};
+                                      std::span<const std::size_t> RowMembers) {
+  if (RowMembers.empty()) return {0, Container.RowSpacing};
   TGridRowSeparation separation;
-  for (std::size_t member : Row.Members)
+  for (std::size_t member : RowMembers)
     separation.BottomMargin =
         std::max(separation.BottomMargin, MarginStepPixels(Children[member].BottomMarginStep, Container.SpacingUnit));
   // The child that opens the next row: the first visible one after the row's last member.
   float topMargin = 0;
-  for (std::size_t index = Row.Members.back() + 1; index < Children.size(); ++index) {
+  for (std::size_t index = RowMembers.back() + 1; index < Children.size(); ++index) {
     if (!Children[index].Visible) continue;
     topMargin = MarginStepPixels(Children[index].TopMarginStep, Container.SpacingUnit);
     break;

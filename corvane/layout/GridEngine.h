@@ -92,18 +92,30 @@ struct TGridChildOutput {
 };
 
 // One row of the plan: every row a placed child opened, even one whose members are all hidden.
+// Its visible members are a run of the plan's RowMembers (TGridColumnPlan::MembersOf).
 struct TGridPlannedRow {
   int Number = 1;
-  // The visible members, as indices into the plan's children in placement order.
-  std::vector<std::size_t> Members;
+  std::size_t FirstMember = 0;
+  std::size_t MemberCount = 0;
 };
 
 struct TGridColumnPlan {
   std::vector<TGridChildOutput> Children;
   std::vector<TGridPlannedRow> Rows;
+  // Every row's visible members one after the other, as indices into Children in placement
+  // order: one buffer for all rows instead of one per row.
+  std::vector<std::size_t> RowMembers;
+
+  [[nodiscard]] std::span<const std::size_t> MembersOf(const TGridPlannedRow& Row) const {
+    return std::span<const std::size_t>(RowMembers).subspan(Row.FirstMember, Row.MemberCount);
+  }
 };
 
 TGridColumnPlan PlanGridColumns(const TGridContainerInput& Container, std::span<const TGridChildInput> Children);
+// The same plan written into Plan, whose buffers are reused: a container planning on every
+// width change keeps one plan and allocates nothing once it has seen its largest size.
+void PlanGridColumns(const TGridContainerInput& Container, std::span<const TGridChildInput> Children,
+                     TGridColumnPlan& Plan);
 
 // What separates a row from the next one down: the row's largest bottom margin, which the
 // next row's top always includes, and the row spacing, which collapses when that margin and
@@ -114,6 +126,6 @@ struct TGridRowSeparation {
 };
 
 TGridRowSeparation SeparationAfterRow(const TGridContainerInput& Container, std::span<const TGridChildInput> Children,
-                                      const TGridPlannedRow& Row);
+                                      std::span<const std::size_t> RowMembers);
 
 } // namespace corvane

@@ -75,7 +75,7 @@ void TCorvaneLayout::PerformOneGridPass() {
     if (!alive) return;
     placing = true;
     ReadGridInputs(state);
-    state.Plan = PlanGridColumns(state.Container, state.Inputs);
+    PlanGridColumns(state.Container, state.Inputs, state.Plan);
     WriteGridColumns(state);
     if (!alive) return;
     FinishGridRows(state);
@@ -92,9 +92,8 @@ void TCorvaneLayout::PerformOneGridPass() {
   if (placing && alive) FinishGridPass();
 }
 
-// Records are looked up afresh and controlled buttons taken over again by every pass.
+// Controlled buttons are taken over again by every pass.
 void TCorvaneLayout::PrepareGridPass() {
-  ++FCSSLookupPass;
   FRowRects.clear();
   EnsureLayoutControlledButtons();
 }
@@ -117,6 +116,11 @@ void TCorvaneLayout::ApplyPassHeightClasses(const std::vector<TControl*>& Childr
       // A failure skips this child only.
     }
   }
+}
+
+TCorvaneLayout::TGridPassScratch& TCorvaneLayout::PassScratch() {
+  if (FPassScratch == nullptr) FPassScratch = std::make_unique<TGridPassScratch>();
+  return *FPassScratch;
 }
 
 // The engine's input: the container's measures, then one record per child.
@@ -279,14 +283,15 @@ TCorvaneCSS* TCorvaneLayout::CachedControlCSS(TControl* Control) {
   // Only children: they are forgotten when they leave, so no kept record outlives its use.
   if (Control == nullptr || Control->Parent() != this) return LookupControlCSS(Control);
   TCorvaneControlData& data = Control->EnsureData<TCorvaneControlData>();
-  if (data.Record != nullptr && data.RecordReader == this && data.RecordPass == FCSSLookupPass) {
+  if (data.Record != nullptr && data.RecordReader == this &&
+      (!data.RecordKeptInSlot || Control->FindData<TCorvaneCSS>() == data.Record)) {
     const TNotifyEvent& handler = ChildCSSChangeEvent();
     if (!(data.Record->OnChange() == handler)) data.Record->SetOnChange(handler);
     return data.Record;
   }
   data.Record = LookupControlCSS(Control);
   data.RecordReader = this;
-  data.RecordPass = FCSSLookupPass;
+  data.RecordKeptInSlot = data.Record != nullptr && Control->FindData<TCorvaneCSS>() == data.Record;
   return data.Record;
 }
 

@@ -21,8 +21,9 @@ void TCorvaneLayout::FinishGridRows(TGridPassState& State) {
   for (std::size_t row = 0; row < rows.size() && State.Alive; ++row) {
     const bool last = row + 1 == rows.size();
     // A member freed or moved away by a handler since is blanked in the pass's list.
-    const bool anyMember = std::any_of(rows[row].Members.begin(), rows[row].Members.end(),
-                                       [&](std::size_t index) { return State.Children[index] != nullptr; });
+    const std::span<const std::size_t> members = State.Plan.MembersOf(rows[row]);
+    const bool anyMember =
+        std::any_of(members.begin(), members.end(), [&](std::size_t index) { return State.Children[index] != nullptr; });
     if (last && !anyMember) return;
     const float height = FinishRow(State, rows[row], top);
     if (!State.Alive) return;
@@ -31,7 +32,7 @@ void TCorvaneLayout::FinishGridRows(TGridPassState& State) {
       return;
     }
     if (colouring) AddRowRect(top, top + height + FRowSpacing - 2);
-    const TGridRowSeparation separation = SeparationAfterRow(State.Container, State.Inputs, rows[row]);
+    const TGridRowSeparation separation = SeparationAfterRow(State.Container, State.Inputs, members);
     top = static_cast<float>(static_cast<double>(top) + height + separation.BottomMargin + separation.Gap);
   }
 }

@@ -38,9 +38,28 @@ private:
   const TDestructionWatch& alive_;
 };
 
+// The buffers of a pass, by index in the pass's children. The container keeps them between
+// passes so that a pass allocates nothing once it has seen its largest number of children:
+// fresh buffers of that size cost more in page faults than the pass spends on its children.
+struct TCorvaneLayout::TGridPassScratch {
+  std::vector<TGridChildInput> Inputs;
+  std::vector<TCorvaneCSS*> Records;
+  std::vector<std::shared_ptr<const TParsedClasses>> Classes;
+  TGridColumnPlan Plan;
+  // The members of the row being finished that the container owns.
+  std::vector<std::size_t> RowOwned;
+};
+
 struct TCorvaneLayout::TGridPassState {
   TGridPassState(TCorvaneLayout& Container, const TDestructionWatch& ContainerAlive)
-      : Alive(ContainerAlive), Walked(Container, ContainerAlive, Container.ValidControls()) {}
+      : Alive(ContainerAlive), Walked(Container, ContainerAlive, Container.ValidControls()),
+        Scratch(Container.PassScratch()) {}
+  // The held readings go with the pass; the buffers stay.
+  ~TGridPassState() {
+    if (Alive) Classes.clear();
+  }
+  TGridPassState(const TGridPassState&) = delete;
+  TGridPassState& operator=(const TGridPassState&) = delete;
 
   // False once the container was freed by a handler the pass raised: the pass stops at once.
   const TDestructionWatch& Alive;
@@ -50,12 +69,14 @@ struct TCorvaneLayout::TGridPassState {
   // What the engine is given, read from the container and from each child before anything
   // moves; by index in Children. Records and classes are held: writing the plan raises the
   // children's handlers, which may rewrite a record.
+  TGridPassScratch& Scratch;
   TGridContainerInput Container;
-  std::vector<TGridChildInput> Inputs;
-  std::vector<TCorvaneCSS*> Records;
-  std::vector<std::shared_ptr<const TParsedClasses>> Classes;
+  std::vector<TGridChildInput>& Inputs = Scratch.Inputs;
+  std::vector<TCorvaneCSS*>& Records = Scratch.Records;
+  std::vector<std::shared_ptr<const TParsedClasses>>& Classes = Scratch.Classes;
   // What the engine gives back.
-  TGridColumnPlan Plan;
+  TGridColumnPlan& Plan = Scratch.Plan;
+  std::vector<std::size_t>& RowOwned = Scratch.RowOwned;
 };
 
 // A member of the row being finished, with the record and classes the pass read of it.

@@ -12,32 +12,32 @@ int AutomaticSpan(double Width, double InnerWidth, int Columns) {
   return static_cast<int>(std::clamp(span, 1.0, static_cast<double>(Columns)));
 }
 
+TGridRowOutput TGridRowRule::Place(std::size_t Index, const TGridRowInput& Child) {
+  const int columns = Child.Span == -1 ? AutomaticSpan(Child.AutomaticMinWidth, innerWidth_, columns_) : Child.Span;
+  const bool newRow = Child.OwnRow || Child.BeginsNewRow;
+  const bool overflows = used_ + columns > columns_;
+  if (columns > 0 && (overflows || (newRow && used_ > 0))) {
+    ++current_.Row;
+    current_.Break = overflows ? TRowBreak::ColumnsUsedUp
+                     : Child.OwnRow ? TRowBreak::OwnRowClass
+                                    : TRowBreak::BeginNewRow;
+    current_.ColumnsTakenBefore = used_;
+    current_.OpenerIndex = Index;
+    used_ = 0;
+  }
+  TGridRowOutput placed = current_;
+  placed.FirstColumn = used_ + 1;
+  placed.Columns = columns;
+  used_ += columns;
+  if (Child.OwnRow) used_ = columns_;
+  return placed;
+}
+
 std::vector<TGridRowOutput> AssignGridRows(std::span<const TGridRowInput> Children, int Columns, double InnerWidth) {
   std::vector<TGridRowOutput> rows;
   rows.reserve(Children.size());
-  TGridRowOutput current; // the row being filled: its number, why it began, its opener
-  int used = 0;
-  for (std::size_t index = 0; index < Children.size(); ++index) {
-    const TGridRowInput& child = Children[index];
-    const int columns = child.Span == -1 ? AutomaticSpan(child.AutomaticMinWidth, InnerWidth, Columns) : child.Span;
-    const bool newRow = child.OwnRow || child.BeginsNewRow;
-    const bool overflows = used + columns > Columns;
-    if (columns > 0 && (overflows || (newRow && used > 0))) {
-      ++current.Row;
-      current.Break = overflows ? TRowBreak::ColumnsUsedUp
-                      : child.OwnRow ? TRowBreak::OwnRowClass
-                                     : TRowBreak::BeginNewRow;
-      current.ColumnsTakenBefore = used;
-      current.OpenerIndex = index;
-      used = 0;
-    }
-    TGridRowOutput placed = current;
-    placed.FirstColumn = used + 1;
-    placed.Columns = columns;
-    rows.push_back(placed);
-    used += columns;
-    if (child.OwnRow) used = Columns;
-  }
+  TGridRowRule rule(Columns, InnerWidth);
+  for (std::size_t index = 0; index < Children.size(); ++index) rows.push_back(rule.Place(index, Children[index]));
   return rows;
 }
 

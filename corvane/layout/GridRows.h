@@ -39,6 +39,20 @@ struct TGridRowOutput {
 // no (positive) width, the whole row in a container without inner width.
 int AutomaticSpan(double Width, double InnerWidth, int Columns);
 
+// The row rule one child at a time, in layout order: what AssignGridRows runs, for callers
+// that keep their children's outputs elsewhere.
+class TGridRowRule {
+public:
+  TGridRowRule(int Columns, double InnerWidth) : columns_(Columns), innerWidth_(InnerWidth) {}
+  TGridRowOutput Place(std::size_t Index, const TGridRowInput& Child);
+
+private:
+  int columns_;
+  double innerWidth_;
+  TGridRowOutput current_; // the row being filled: its number, why it began, its opener
+  int used_ = 0;
+};
+
 // One output per input, in order.
 std::vector<TGridRowOutput> AssignGridRows(std::span<const TGridRowInput> Children, int Columns, double InnerWidth);
 

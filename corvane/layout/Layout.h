@@ -57,7 +57,7 @@ class THitTestManager;
 class TVKStateChangeMessage;
 struct TGridPlannedRow; // a row of the grid engine's plan (GridEngine.h)
 
-// ---- 1. Types of the unit ----
+// ---- Types of the unit ----
 
 // What a press on the container does.
 enum class TBehaviour : std::uint8_t {
@@ -76,7 +76,7 @@ using TAutoHeightEvent = TEvent<TObject*, float>;
 class TCorvaneLayout : public TRectangle {
   CORVANE_CLASS(TCorvaneLayout)
 public:
-  // ---- 2. Construction, destruction, published properties (LayoutModel.cpp) ----
+  // ---- Construction, destruction, published properties (LayoutModel.cpp) ----
 
   explicit TCorvaneLayout(TComponent* AOwner);
   ~TCorvaneLayout() override;
@@ -161,7 +161,7 @@ public:
   [[nodiscard]] TNotifyEvent OnStyleChanged() const { return FOnStyleChanged; }
   void SetOnStyleChanged(TNotifyEvent Value) { FOnStyleChanged = std::move(Value); }
 
-  // ---- 3. Update cycle, guard predicates, ValidControls (LayoutModel.cpp) ----
+  // ---- Update cycle, guard predicates, ValidControls (LayoutModel.cpp) ----
 
   // Repaints the container and its parent; no pass.
   void Redraw();
@@ -209,12 +209,12 @@ public:
   // child that pass did not place.
   [[nodiscard]] std::optional<TGridPlacement> PlacementOf(const TControl& Child) const;
 
-  // ---- 4. Style controller link (LayoutModel.cpp) ----
+  // ---- Style controller link (LayoutModel.cpp) ----
 
   // Subscribed to the style controller: takes the layout colours and fires OnStyleChanged.
   void StyleControllerChanged(TObject* Sender);
 
-  // ---- 5. Breakpoints and column spans (Breakpoints.cpp) ----
+  // ---- Breakpoints and column spans (Breakpoints.cpp) ----
 
   [[nodiscard]] std::string GetCurrentBreakpoint() const;
   [[nodiscard]] bool IsBreakpointAtLeast(std::string_view Breakpoint, std::string_view Current) const;
@@ -227,7 +227,7 @@ public:
   // Design time: every record of the form follows the container's breakpoint.
   void UpdateDesignModeBreakpoints();
 
-  // ---- 6. Layout indices, ordering, tab order, snap-to-grid (LayoutIndices.cpp) ----
+  // ---- Layout indices, ordering, tab order, snap-to-grid (LayoutIndices.cpp) ----
 
   // Renumbers the managed children by child order.
   void RebuildLayoutIndices();
@@ -245,7 +245,7 @@ public:
   // Provisional placement of a newly added child; the next pass places it for good.
   void SnapToGrid(TControl* Control);
 
-  // ---- 9. Auto height and parent communication (AutoHeight.cpp) ----
+  // ---- Auto height and parent communication (AutoHeight.cpp) ----
 
   void RecalculateAutoHeight();
   void SetChildControlHeight(TControl* Control, float RequestedHeight);
@@ -259,7 +259,7 @@ public:
   // Subscribed by Loaded to the on-screen keyboard's state (VirtualKeyboard.cpp).
   void VirtualKeyboardChanged(TObject* Sender, const TVKStateChangeMessage& Message);
 
-  // ---- 10. Admission of children and designer guards (Admission.cpp) ----
+  // ---- Admission of children and designer guards (Admission.cpp) ----
 
   [[nodiscard]] bool IsDesignerActivelyResizing() const;
   void ResetDesignerProtection();
@@ -272,7 +272,7 @@ public:
   [[nodiscard]] static bool IsLayoutChild(const TControl* Control);
   [[nodiscard]] static bool IsDesignerObject(const TComponent* Object);
 
-  // ---- 11. Painting, indicators, highlighting, interaction (Interaction.cpp) ----
+  // ---- Painting, indicators, highlighting, interaction (Interaction.cpp) ----
 
   void UpdateLayoutIndicators();
   void HighlightControl(TControl* Control);
@@ -292,7 +292,7 @@ public:
   [[nodiscard]] TPopupMenu* ContextMenu() const { return FContextMenu; }
   void ControlsLayoutItemClick(TObject* Sender);
 
-  // ---- 12. Grid pass, class application, child heights, height classes, row finishing (owned by the pass files) ----
+  // ---- Grid pass, class application, child heights, height classes, row finishing (owned by the pass files) ----
   // Declarations of this section are maintained by the grid pass's author; add the pass's
   // private steps (LookupControlCSS, ApplyClassString, ApplySpacingClasses, FinishRow,
   // ApplyHeightClassTokens, ...) here. Until the pass files land, the library does not link
@@ -334,6 +334,7 @@ public:
 private:
   // Working state of one pass (GridPassState.h).
   class TWalkedChildren;
+  struct TGridPassScratch;
   struct TGridPassState;
   struct TRowMember;
   struct TVerticalMarginSteps {
@@ -345,6 +346,7 @@ private:
   // read from the children, its plan written back, then the rows finished top to bottom.
   void PrepareGridPass();
   void ApplyPassHeightClasses(const std::vector<TControl*>& Children);
+  TGridPassScratch& PassScratch();
   void ReadGridInputs(TGridPassState& State);
   bool ReadGridChildInput(TGridPassState& State, std::size_t Index);
   void WriteGridColumns(TGridPassState& State);
@@ -410,9 +412,11 @@ private:
   std::unordered_map<const TClassInfo*, const TPropertyInfo*> FCSSPropertyByClass;
   // One reading of each distinct class string of the children (ParsedClasses.h).
   std::unique_ptr<TSharedClassReadings> FClassReadings;
+  // The pass's buffers, kept from one pass to the next (GridPassState.h).
+  std::unique_ptr<TGridPassScratch> FPassScratch;
 
 public:
-  // ---- 7. Framework events (FrameworkEvents.cpp) ----
+  // ---- Framework events (FrameworkEvents.cpp) ----
   void Loaded() override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
@@ -436,7 +440,7 @@ public:
   // Notices children that were hidden or shown since the last look and refreshes.
   void CheckChildVisibility();
 
-  // ---- 8. The layout timer (LayoutTimer.cpp) ----
+  // ---- The layout timer (LayoutTimer.cpp) ----
   void LayoutTimerTick(TObject* Sender);
   void MouseInteractionEnded(TObject* Sender);
   void RecentInteractionEnded(TObject* Sender);
@@ -517,9 +521,6 @@ private:
   bool FRefreshingLayout = false;
   std::vector<TControl*> FValidControlsCache;
   bool FValidControlsCacheValid = false;
-  // Records looked up for children are kept in their data for one pass; a new pass number
-  // empties that cache for every child at once.
-  std::uint64_t FCSSLookupPass = 1;
   std::uint32_t FDesignerActiveTime = 0;
   bool FInitialLoadComplete = false;
   bool FInAfterConstruction = false;

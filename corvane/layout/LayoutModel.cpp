@@ -10,6 +10,7 @@
 #include <corvane/layout/ButtonHooks.h>
 #include <corvane/layout/ControlData.h>
 #include <corvane/layout/FlagRestore.h>
+#include <corvane/layout/GridPassState.h>
 #include <corvane/layout/HitTestManager.h>
 #include <corvane/layout/ParsedClasses.h>
 #include <corvane/platform/ClassCast.h>

@@ -45,10 +45,11 @@ float TCorvaneLayout::FinishRow(TGridPassState& State, const TGridPlannedRow& Ro
   // Setting heights raises the members' handlers: a member freed meanwhile is blanked in the
   // pass's list and skipped, and a freed container ends the row at once.
   const TDestructionWatch& alive = State.Alive;
-  std::vector<std::size_t> owned;
-  owned.reserve(Row.Members.size());
+  const std::span<const std::size_t> members = State.Plan.MembersOf(Row);
+  std::vector<std::size_t>& owned = State.RowOwned;
+  owned.clear();
   float rowHeight = 0;
-  for (std::size_t index : Row.Members) {
+  for (std::size_t index : members) {
     TControl* child = State.Children[index];
     if (child == nullptr) continue;
     rowHeight = std::max(rowHeight, child->Height());
@@ -91,7 +92,7 @@ float TCorvaneLayout::FinishRow(TGridPassState& State, const TGridPlannedRow& Ro
   FSequentialTabOrderOwed = true;
   // The row's height as its members left it.
   float tallest = 0;
-  for (std::size_t index : Row.Members)
+  for (std::size_t index : members)
     if (const TControl* child = State.Children[index]) tallest = std::max(tallest, child->Height());
   return tallest;
 }

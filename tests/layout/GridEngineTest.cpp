@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -144,9 +146,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, GridEngine, ::testing::ValuesIn(CEngineCases),
 TEST(GridEngineRows, EveryRowListsItsVisibleMembersEvenWhenNoneIs) {
   const TGridColumnPlan plan = PlanGridColumns(CContainer, std::vector{Child(12), Hidden(12), Child(12)});
   ASSERT_EQ(plan.Rows.size(), 3U);
-  EXPECT_EQ(plan.Rows[0].Members, std::vector<std::size_t>{0});
-  EXPECT_TRUE(plan.Rows[1].Members.empty());
-  EXPECT_EQ(plan.Rows[2].Members, std::vector<std::size_t>{2});
+  const auto members = [&](std::size_t Row) {
+    const std::span<const std::size_t> run = plan.MembersOf(plan.Rows[Row]);
+    return std::vector<std::size_t>(run.begin(), run.end());
+  };
+  EXPECT_EQ(members(0), std::vector<std::size_t>{0});
+  EXPECT_TRUE(members(1).empty());
+  EXPECT_EQ(members(2), std::vector<std::size_t>{2});
+}
+
+// A container keeps one plan from pass to pass: nothing of a larger, different plan may
+// leak into the next one.
+TEST(GridEngineRows, AReusedPlanEqualsAFreshOne) {
+  std::vector<TGridChildInput> before{Child(4), Child(4), Child(4), Child(12), Hidden(6), Child(6), Child(3)};
+  before[1].Pull = TGridPull::Right;
+  const std::vector<TGridChildInput> after{Child(6), Hidden(12), Child(8), Child(4)};
+  TGridColumnPlan reused = PlanGridColumns(CContainer, before);
+  PlanGridColumns(CContainer, after, reused);
+  const TGridColumnPlan fresh = PlanGridColumns(CContainer, after);
+  ASSERT_EQ(reused.Children.size(), fresh.Children.size());
+  for (std::size_t index = 0; index < fresh.Children.size(); ++index) {
+    EXPECT_EQ(reused.Children[index].Row.Row, fresh.Children[index].Row.Row) << "child " << index;
+    EXPECT_EQ(reused.Children[index].Placed, fresh.Children[index].Placed) << "child " << index;
+    EXPECT_FLOAT_EQ(reused.Children[index].Width, fresh.Children[index].Width) << "child " << index;
+    EXPECT_FLOAT_EQ(reused.Children[index].Left, fresh.Children[index].Left) << "child " << index;
+  }
+  ASSERT_EQ(reused.Rows.size(), fresh.Rows.size());
+  for (std::size_t row = 0; row < fresh.Rows.size(); ++row) {
+    const auto reusedMembers = reused.MembersOf(reused.Rows[row]);
+    const auto freshMembers = fresh.MembersOf(fresh.Rows[row]);
+    EXPECT_TRUE(std::equal(reusedMembers.begin(), reusedMembers.end(), freshMembers.begin(), freshMembers.end()))
+        << "row " << row;
+  }
 }
 
 TEST(GridEngineRows, ANewRowStartsAtThePaddingWhateverTheRowBeforeTook) {
@@ -181,7 +212,7 @@ TEST_P(RowSeparation, CollapsesOnLargeMargins) {
   children[1].TopMarginStep = separationCase.NextTopStep;
   children[1].Visible = !separationCase.NextHidden;
   const TGridColumnPlan plan = PlanGridColumns(CContainer, children);
-  const TGridRowSeparation separation = SeparationAfterRow(CContainer, children, plan.Rows[0]);
+  const TGridRowSeparation separation = SeparationAfterRow(CContainer, children, plan.MembersOf(plan.Rows[0]));
   EXPECT_FLOAT_EQ(separation.BottomMargin, separationCase.Expected.BottomMargin);
   EXPECT_FLOAT_EQ(separation.Gap, separationCase.Expected.Gap);
 }

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace corvane::testing {
@@ -85,6 +86,24 @@ TEST_F(GridPassGuards, EveryWayOfChangingAClassStringReachesTheNextPass) {
     EXPECT_FLOAT_EQ(item->Width(), Layout->Width());
     delete item;
   }
+}
+
+// A plain control's record is kept in its data slot, which code may refill: the container
+// keeps the record it found from pass to pass, and must follow the slot, not the freed record.
+TEST_F(GridPassGuards, APlainControlsRefilledRecordReachesTheNextPass) {
+  Layout->SetRestrictToCorvane(false);
+  auto* plain = new TControl(Owner.get());
+  plain->SetParent(Layout);
+  auto first = std::make_unique<TCorvaneCSS>(plain);
+  first->SetCSSClasses("col-6");
+  plain->SetData(std::move(first));
+  Layout->RefreshLayout();
+  ASSERT_FLOAT_EQ(plain->Width(), Layout->Width() / 2);
+  auto second = std::make_unique<TCorvaneCSS>(plain);
+  second->SetCSSClasses("col-3");
+  plain->SetData(std::move(second));
+  Layout->RefreshLayout();
+  EXPECT_FLOAT_EQ(plain->Width(), Layout->Width() / 4);
 }
 
 // ---- Bad input ----

@@ -13,6 +13,7 @@ install(DIRECTORY corvane/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/corvane
   PATTERN "internal" EXCLUDE
   PATTERN "GridPassState.h" EXCLUDE
   PATTERN "ParsedClasses.h" EXCLUDE
+  PATTERN "SpacingOps.h" EXCLUDE
   PATTERN "ClassTokens.h" EXCLUDE
   PATTERN "FlagGuard.h" EXCLUDE
   PATTERN "FlagRestore.h" EXCLUDE

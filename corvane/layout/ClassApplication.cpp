@@ -88,7 +88,7 @@ void TCorvaneLayout::ApplyParsedClasses(TControl* Control, const TParsedClasses&
   ApplyHeightClasses(Control, Classes.Tokens, THeightTokenSet::All);
   if (Classes.HasAlignClass) ApplyTextAndAlignClasses(Control, Classes.Tokens);
   ApplyPullClasses(Control, Classes);
-  if (Classes.HasSpacingClass) ApplySpacingClasses(Control, Classes.Tokens, Classes.HasWrittenColumnClass);
+  if (Classes.HasSpacingClass) ApplySpacingClasses(Control, Classes.SpacingOps, Classes.HasWrittenColumnClass);
   if (Classes.SetsSpacing) Redraw();
 }
 
@@ -135,7 +135,7 @@ void TCorvaneLayout::ApplyOwnPaddingClasses() {
   if (FCorvaneCSS == nullptr || IsLoading() || IsDestroying()) return;
   for (std::string& piece : SplitClassTokens(TrimView(FCorvaneCSS->CSSClasses()))) {
     if (StartsWithAny(piece, {"p-", "pt-", "pb-", "pl-", "pr-", "px-", "py-"})) {
-      ApplySpacingClasses(this, LowerCasedTokens({std::move(piece)}), false);
+      ApplySpacingClasses(this, ReadSpacingOps(LowerCasedTokens({std::move(piece)})), false);
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <corvane/layout/GridPassState.h>
 #include <corvane/layout/Layout.h>
 #include <corvane/layout/ParsedClasses.h>
+#include <corvane/layout/SpacingOps.h>
 #include <corvane/platform/Control.h>
 #include <corvane/platform/Text.h>
 #include <corvane/types/CorvaneCSS.h>
@@ -49,82 +50,56 @@ void CentreHorizontally(TSpacingContext& Context) {
 }
 
 // One automatic margin on one side: the free space left beside the opposite margin.
-bool ApplyAutoMargin(TSpacingContext& Context, std::string_view Token) {
+void ApplyAutoMargin(TSpacingContext& Context, TSpacingOpKind Side) {
   TControl& control = Context.Control;
   TBounds& margins = control.Margins();
   const double width = Context.Reference.Width;
   const double height = Context.Reference.Height;
-  if (Token == "mt-auto") {
+  switch (Side) {
+  case TSpacingOpKind::AutoTop:
     if (const double v = height - control.Height() - margins.Bottom(); v > 0) margins.SetTop(static_cast<float>(v));
-  } else if (Token == "mb-auto") {
+    break;
+  case TSpacingOpKind::AutoBottom:
     if (const double v = height - control.Height() - margins.Top(); v > 0) margins.SetBottom(static_cast<float>(v));
-  } else if (Token == "ml-auto") {
+    break;
+  case TSpacingOpKind::AutoLeft:
     if (const double v = width - control.Width() - margins.Right(); v > 0) margins.SetLeft(static_cast<float>(v));
-  } else if (Token == "mr-auto") {
+    break;
+  case TSpacingOpKind::AutoRight:
     if (const double v = width - control.Width() - margins.Left(); v > 0) margins.SetRight(static_cast<float>(v));
-  } else {
-    return false;
+    break;
+  default: break;
   }
-  return true;
 }
 
-// "mt-N" .. "mx-N" and "m-N": margins of N spacing steps.
-void ApplyMarginStep(TSpacingContext& Context, std::string_view Token) {
-  const auto step = SpacingStep(Token);
-  if (!step) return;
-  const float v = static_cast<float>(*step * static_cast<double>(Context.Unit));
-  TBounds& margins = Context.Control.Margins();
-  if (Token.size() == 3 && Token.starts_with("m-")) {
-    margins.SetBounds(v, v, v, v);
+// A step on its sides: all four in one go, else top, bottom, left, right.
+void ApplyStep(TBounds& Bounds, std::uint8_t Sides, float Value) {
+  if (Sides == SideAll) {
+    Bounds.SetBounds(Value, Value, Value, Value);
     return;
   }
-  const std::string_view prefix = Token.substr(0, 3);
-  if (prefix == "mt-" || prefix == "my-") margins.SetTop(v);
-  if (prefix == "mb-" || prefix == "my-") margins.SetBottom(v);
-  if (prefix == "ml-" || prefix == "mx-") margins.SetLeft(v);
-  if (prefix == "mr-" || prefix == "mx-") margins.SetRight(v);
+  if ((Sides & SideTop) != 0) Bounds.SetTop(Value);
+  if ((Sides & SideBottom) != 0) Bounds.SetBottom(Value);
+  if ((Sides & SideLeft) != 0) Bounds.SetLeft(Value);
+  if ((Sides & SideRight) != 0) Bounds.SetRight(Value);
 }
 
-void ApplyMarginClass(TSpacingContext& Context, std::string_view Token) {
-  if (Token == "my-auto" || Token == "align-items-center") {
-    CentreVertically(Context);
-  } else if (Token == "mx-auto" || Token == "justify-content-center" || Token == "center-self") {
-    CentreHorizontally(Context);
-  } else if (ApplyAutoMargin(Context, Token)) {
-    // done
-  } else if (StartsWithAny(Token, {"mt-", "mb-", "ml-", "mr-", "my-", "mx-"}) ||
-             (Token.starts_with("m-") && Token.size() == 3)) {
-    ApplyMarginStep(Context, Token);
+void ApplySpacingOp(TSpacingContext& Context, const TSpacingOp& Op) {
+  const auto value = [&] { return static_cast<float>(Op.Step * static_cast<double>(Context.Unit)); };
+  switch (Op.Kind) {
+  case TSpacingOpKind::CentreVertically: CentreVertically(Context); break;
+  case TSpacingOpKind::CentreHorizontally: CentreHorizontally(Context); break;
+  case TSpacingOpKind::MarginStep: ApplyStep(Context.Control.Margins(), Op.Sides, value()); break;
+  case TSpacingOpKind::PaddingStep: ApplyStep(Context.Control.Padding(), Op.Sides, value()); break;
+  default: ApplyAutoMargin(Context, Op.Kind); break;
   }
-}
-
-void ApplyPaddingClass(TSpacingContext& Context, std::string_view Token) {
-  const bool all = Token.starts_with("p-") && Token.size() == 3;
-  if (!all && !StartsWithAny(Token, {"pt-", "pb-", "pl-", "pr-", "py-", "px-"})) return;
-  const auto step = SpacingStep(Token);
-  if (!step) return;
-  const float v = static_cast<float>(*step * static_cast<double>(Context.Unit));
-  TBounds& padding = Context.Control.Padding();
-  if (all) {
-    padding.SetBounds(v, v, v, v);
-    return;
-  }
-  const std::string_view prefix = Token.substr(0, 3);
-  if (prefix == "pt-" || prefix == "py-") padding.SetTop(v);
-  if (prefix == "pb-" || prefix == "py-") padding.SetBottom(v);
-  if (prefix == "pl-" || prefix == "px-") padding.SetLeft(v);
-  if (prefix == "pr-" || prefix == "px-") padding.SetRight(v);
 }
 
 } // namespace
 
-void TCorvaneLayout::ApplySpacingClasses(TControl* Control, const TClassTokens& Tokens, bool HasColumnClass) {
+void TCorvaneLayout::ApplySpacingClasses(TControl* Control, const std::vector<TSpacingOp>& Ops, bool HasColumnClass) {
   TSpacingContext context{*Control, ReferenceSize(Control), FSpacingUnit, HasColumnClass};
-  for (const std::string& lower : Tokens.Lower) {
-    if (lower.starts_with("col-")) continue; // the commonest token, and never a spacing class
-    ApplyMarginClass(context, lower);
-    ApplyPaddingClass(context, lower);
-  }
+  for (const TSpacingOp& op : Ops) ApplySpacingOp(context, op);
 }
 
 namespace {

@@ -47,6 +47,7 @@ namespace corvane {
 
 class TControl;
 struct TClassTokens; // the grid pass's token lists (ClassTokens.h)
+struct TSpacingOp; // a margin or padding class read once (SpacingOps.h)
 class TParsedClasses; // a child's class string as the pass reads it (ParsedClasses.h)
 class TSharedClassReadings;
 class TCorvaneCSS;
@@ -373,7 +374,7 @@ private:
   void ApplyClassString(TControl* Control, std::string_view Classes);
   void ApplyParsedClasses(TControl* Control, const TParsedClasses& Classes);
   // HasColumnClass keeps horizontal automatic margins off.
-  void ApplySpacingClasses(TControl* Control, const TClassTokens& Tokens, bool HasColumnClass);
+  void ApplySpacingClasses(TControl* Control, const std::vector<TSpacingOp>& Ops, bool HasColumnClass);
   void ApplyTextAndAlignClasses(TControl* Control, const TClassTokens& Tokens);
   void ApplyPullClasses(TControl* Control, const TParsedClasses& Classes);
   // Width and height of the child's parent control, else of the container.

@@ -126,7 +126,8 @@ bool IsViewportHeightToken(std::string_view LowerToken) {
 }
 
 TParsedClasses::TParsedClasses(std::string_view Classes)
-    : Tokens(ReadClassTokens(TrimView(Classes))), ColumnRules(ReadColumnRules(Tokens)) {
+    : Tokens(ReadClassTokens(TrimView(Classes))), ColumnRules(ReadColumnRules(Tokens)),
+      SpacingOps(ReadSpacingOps(Tokens)) {
   const std::string_view trimmed = TrimView(Classes);
   Empty = trimmed.empty();
   StartsNewRow = ContainsAny(trimmed, {"w-100", "d-block"});

@@ -7,6 +7,7 @@
 #include <corvane/layout/BreakpointNames.h>
 #include <corvane/layout/ClassTokens.h>
 #include <corvane/layout/GridEngine.h>
+#include <corvane/layout/SpacingOps.h>
 
 #include <memory>
 #include <optional>
@@ -71,6 +72,8 @@ public:
   TGridPull Pull = TGridPull::None;
   // "mx-auto", "ml-auto" and "mr-auto" in the order written.
   std::vector<TAutoMarginX> AutoMarginsX;
+  // What class application sets margins and paddings from.
+  std::vector<TSpacingOp> SpacingOps;
 };
 
 // The width limits of the tokens in pixels: "min-w-Npx" / "max-w-Npx", "min-w-N" / "max-w-N"

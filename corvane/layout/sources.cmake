@@ -21,6 +21,7 @@ list(APPEND area_sources
   ChildHeights.cpp
   ClassApplication.cpp
   ClassApplicationSpacing.cpp
+  SpacingOps.cpp
   ClassTokens.cpp
   ParsedClasses.cpp
   FamilyHooks.cpp

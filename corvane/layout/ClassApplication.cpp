@@ -85,7 +85,9 @@ void TCorvaneLayout::ApplyClassString(TControl* Control, std::string_view Classe
 
 void TCorvaneLayout::ApplyParsedClasses(TControl* Control, const TParsedClasses& Classes) {
   if (IsSelfSizingPanel(*Control)) return;
-  ApplyHeightClasses(Control, Classes.Tokens, THeightTokenSet::All);
+  // Only family edits take a height without a height class.
+  if (Classes.HasHeightClass || PolicyOf(*Control).KeepsNaturalHeight)
+    ApplyHeightClasses(Control, Classes.Tokens, THeightTokenSet::All);
   if (Classes.HasAlignClass) ApplyTextAndAlignClasses(Control, Classes.Tokens);
   ApplyPullClasses(Control, Classes);
   if (Classes.HasSpacingClass) ApplySpacingClasses(Control, Classes.SpacingOps, Classes.HasWrittenColumnClass);

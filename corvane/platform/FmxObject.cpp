@@ -136,28 +136,41 @@ void TFmxObject::RootChangedInSubtree() {
 }
 
 TObject* TFmxObject::FindSlot(const void* Key) const {
-  if (!data_) return nullptr;
-  for (const TDataSlot& slot : *data_)
+  for (const TDataSlot& slot : data_)
+    if (slot.key == Key) return slot.value.get();
+  if (!more_data_) return nullptr;
+  for (const TDataSlot& slot : *more_data_)
     if (slot.key == Key) return slot.value.get();
   return nullptr;
 }
 
 void TFmxObject::StoreSlot(const void* Key, std::unique_ptr<TObject> Value) {
-  if (!data_) data_ = std::make_unique<std::vector<TDataSlot>>();
-  for (TDataSlot& slot : *data_)
-    if (slot.key == Key) {
-      slot.value = std::move(Value);
-      return;
-    }
-  data_->push_back({Key, std::move(Value)});
+  const auto replace = [&](TDataSlot& Slot) {
+    Slot.key = Key;
+    Slot.value = std::move(Value);
+  };
+  for (TDataSlot& slot : data_)
+    if (slot.key == Key) return replace(slot);
+  if (more_data_)
+    for (TDataSlot& slot : *more_data_)
+      if (slot.key == Key) return replace(slot);
+  for (TDataSlot& slot : data_)
+    if (slot.key == nullptr) return replace(slot);
+  if (!more_data_) more_data_ = std::make_unique<std::vector<TDataSlot>>();
+  more_data_->push_back({Key, std::move(Value)});
 }
 
 std::unique_ptr<TObject> TFmxObject::TakeSlot(const void* Key) {
-  if (!data_) return nullptr;
-  for (auto it = data_->begin(); it != data_->end(); ++it)
+  for (TDataSlot& slot : data_)
+    if (slot.key == Key) {
+      slot.key = nullptr;
+      return std::move(slot.value);
+    }
+  if (!more_data_) return nullptr;
+  for (auto it = more_data_->begin(); it != more_data_->end(); ++it)
     if (it->key == Key) {
       std::unique_ptr<TObject> value = std::move(it->value);
-      data_->erase(it);
+      more_data_->erase(it);
       return value;
     }
   return nullptr;

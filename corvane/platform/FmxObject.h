@@ -2,6 +2,7 @@
 
 #include <corvane/platform/Component.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -99,10 +100,15 @@ private:
   TFmxObject* parent_ = nullptr;
   std::vector<TFmxObject*> children_;
   struct TDataSlot {
-    const void* key;
+    const void* key = nullptr; // nullptr: free
     std::unique_ptr<TObject> value;
   };
-  std::unique_ptr<std::vector<TDataSlot>> data_;
+  // The first slots live in the object itself: a control in a layout carries one or two (its
+  // layout data, a kept class record), which the layout reads several times per pass, and a
+  // separate block cost a cache miss on each read. Any further slots go to more_data_.
+  static constexpr std::size_t CInlineSlots = 2;
+  std::array<TDataSlot, CInlineSlots> data_{};
+  std::unique_ptr<std::vector<TDataSlot>> more_data_;
 };
 
 // Object as a control, or nullptr (also for nullptr).

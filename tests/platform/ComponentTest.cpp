@@ -235,5 +235,31 @@ TEST(DataSlots, SeveralPiecesOfDataLiveSideBySide) {
   EXPECT_EQ(control.FindData<TSecond>()->value, 20);
 }
 
+// More pieces than the object holds in itself: taking one out and storing others must
+// neither lose nor mix up any of them, whichever place each one landed in.
+TEST(DataSlots, PiecesBeyondTheFirstFewKeepTheirPlaces) {
+  struct TA : TObject { int value = 0; };
+  struct TB : TObject { int value = 0; };
+  struct TC : TObject { int value = 0; };
+  struct TD : TObject { int value = 0; };
+  TControl control(nullptr);
+  control.EnsureData<TA>().value = 1;
+  control.EnsureData<TB>().value = 2;
+  control.EnsureData<TC>().value = 3;
+  control.EnsureData<TD>().value = 4;
+  EXPECT_EQ(control.ReleaseData<TA>()->value, 1);
+  EXPECT_EQ(control.ReleaseData<TC>()->value, 3);
+  EXPECT_EQ(control.FindData<TA>(), nullptr);
+  EXPECT_EQ(control.FindData<TC>(), nullptr);
+  auto replacement = std::make_unique<TD>();
+  replacement->value = 40;
+  control.SetData(std::move(replacement));
+  control.EnsureData<TC>().value = 30;
+  EXPECT_EQ(control.FindData<TB>()->value, 2);
+  EXPECT_EQ(control.FindData<TC>()->value, 30);
+  EXPECT_EQ(control.FindData<TD>()->value, 40);
+  EXPECT_EQ(control.ReleaseData<TA>(), nullptr);
+}
+
 } // namespace
 } // namespace corvane

@@ -184,6 +184,11 @@ void TControl::Realign() {
 
 void TControl::DoRealign() {
   const TSizeF size{width_, height_};
+  // A control without children has nothing to place: a container's pass resizes thousands.
+  if (Children().empty()) {
+    aligned_size_ = size;
+    return;
+  }
   ApplyAnchors(Children(), aligned_size_, size);
   aligned_size_ = size;
   AlignChildren(Children(), padding_.PaddingRect(LocalRect()), LocalRect());

@@ -75,7 +75,7 @@ public:
   TComponent* EnsureLayoutIndicatorBadge();
   void FreeLayoutIndicatorBadge();
 
-  [[nodiscard]] TNotifyEvent OnChange() const { return FOnChange; }
+  [[nodiscard]] const TNotifyEvent& OnChange() const { return FOnChange; }
   void SetOnChange(TNotifyEvent Value) { FOnChange = std::move(Value); }
   [[nodiscard]] TControl* OwnerControl() const { return FOwner; }
 

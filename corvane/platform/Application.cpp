@@ -35,7 +35,10 @@ std::unique_ptr<TDialogService> TApplication::SetDialogs(std::unique_ptr<TDialog
 }
 
 std::unique_ptr<TTextLayoutFactory> TApplication::SetTextLayouts(std::unique_ptr<TTextLayoutFactory> Factory) {
-  if (Factory) std::swap(text_layouts_, Factory);
+  if (Factory) {
+    std::swap(text_layouts_, Factory);
+    ++text_layouts_generation_;
+  }
   return Factory;
 }
 

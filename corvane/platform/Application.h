@@ -71,6 +71,8 @@ public:
   // refuse bitmap work; corvane::UseRenderBackend() (corvane/render) installs Cairo and Pango.
   [[nodiscard]] TTextLayoutFactory& TextLayouts() const { return *text_layouts_; }
   std::unique_ptr<TTextLayoutFactory> SetTextLayouts(std::unique_ptr<TTextLayoutFactory> Factory);
+  // Counts the factories set: what was measured under an earlier one is stale.
+  [[nodiscard]] std::uint64_t TextLayoutsGeneration() const { return text_layouts_generation_; }
   [[nodiscard]] TBitmapBackend& BitmapBackend() const { return *bitmap_backend_; }
   std::unique_ptr<TBitmapBackend> SetBitmapBackend(std::unique_ptr<TBitmapBackend> Backend);
 
@@ -93,6 +95,7 @@ private:
   std::unique_ptr<TClock> clock_;
   std::unique_ptr<TDialogService> dialogs_;
   std::unique_ptr<TTextLayoutFactory> text_layouts_;
+  std::uint64_t text_layouts_generation_ = 0;
   std::unique_ptr<TBitmapBackend> bitmap_backend_;
   TMessageManager messages_;
   TFormatSettings format_settings_;

@@ -167,6 +167,7 @@ void TCorvaneAdvancedHTMLLabel::EnsureSegments() {
 
 void TCorvaneAdvancedHTMLLabel::ContentChanged() {
   FLastFittedWidth = -1;
+  FWordWidths.Clear();
   if (IsLoading() || IsDestroying()) return;
   BuildSegments();
   UpdateHeight();

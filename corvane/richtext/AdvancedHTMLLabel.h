@@ -20,6 +20,7 @@
 #include <corvane/platform/ComponentLink.h>
 #include <corvane/platform/ImageList.h>
 #include <corvane/richtext/MarkupParser.h>
+#include <corvane/richtext/RichTextFlow.h>
 
 #include <map>
 #include <memory>
@@ -149,6 +150,9 @@ private:
   float FLastFittedWidth = -1;
   const TObject* FLastFittedImages = nullptr;
   float FFittedHeight = 0;
+  // The widths of the content's words: a new width breaks the lines anew from them instead
+  // of measuring every word through Pango again. Forgotten with the content.
+  TWordWidths FWordWidths;
 };
 
 } // namespace corvane

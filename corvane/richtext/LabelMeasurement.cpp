@@ -74,6 +74,7 @@ float TCorvaneAdvancedHTMLLabel::RunFlow(TCanvas& Canvas, IFlowSink* Sink, std::
   settings.LineSpacing = FLineSpacing;
   settings.TextColor = GetTextColor();
   settings.ImageSize = [this](const THTMLTextStyleBase& Image) { return ImageSize(Image); };
+  settings.WordWidths = &FWordWidths;
   TRichTextFlow flow(Canvas, std::move(settings), Sink);
   const float height = flow.Run(FSegments);
   if (Floats != nullptr) *Floats = flow.Floats();

@@ -3,6 +3,7 @@
 
 #include <corvane/richtext/RichTextFlow.h>
 
+#include <corvane/platform/Application.h>
 #include <corvane/platform/Text.h>
 
 #include <algorithm>
@@ -285,11 +286,20 @@ void TRichTextFlow::PlaceWord(std::string Piece, const THTMLTextSegment& Segment
 
 float TRichTextFlow::WordWidth(const std::string& Piece) {
   if (Piece.empty()) return 0;
-  const TFont& font = canvas_.Font();
-  auto key = std::make_tuple(font.Size(), font.Style().bits(), Piece);
-  if (const auto known = width_cache_.find(key); known != width_cache_.end()) return known->second;
-  const float width = canvas_.TextWidth(Piece);
-  width_cache_.emplace(std::move(key), width);
+  TWordWidths& widths = settings_.WordWidths != nullptr ? *settings_.WordWidths : own_word_widths_;
+  return widths.Of(canvas_, Piece);
+}
+
+float TWordWidths::Of(const TCanvas& Canvas, const std::string& Piece) {
+  if (const std::uint64_t backend = Application().TextLayoutsGeneration(); backend != backend_) {
+    widths_.clear();
+    backend_ = backend;
+  }
+  const TFont& font = Canvas.Font();
+  auto key = std::make_tuple(font.Family(), font.Size(), font.Style().bits(), Piece);
+  if (const auto known = widths_.find(key); known != widths_.end()) return known->second;
+  const float width = Canvas.TextWidth(Piece);
+  widths_.emplace(std::move(key), width);
   return width;
 }
 

@@ -41,6 +41,20 @@ struct TFontSpec {
   }
 };
 
+// Word widths measured in their fonts, kept from one run of a flow to the next: a label laid
+// out again at a new width breaks its lines anew but measures no word twice. The owner
+// forgets them when its content or font changes; a new measuring backend forgets them too.
+class TWordWidths {
+public:
+  // The width of Piece in Canvas's current font, measured on first use.
+  float Of(const TCanvas& Canvas, const std::string& Piece);
+  void Clear() { widths_.clear(); }
+
+private:
+  std::map<std::tuple<std::string, float, std::uint32_t, std::string>, float> widths_;
+  std::uint64_t backend_ = 0;
+};
+
 // A word (or a bullet mark) placed on a line.
 struct TFlowWord {
   float X = 0;
@@ -95,6 +109,8 @@ struct TFlowSettings {
   TAlphaColor TextColor = 0;   // the label's colour, which a table cell's colour replaces
   // The size an image is placed at: its requested size, or its bitmap's where unset.
   std::function<TSizeF(const THTMLTextStyleBase& Image)> ImageSize;
+  // Where words already measured are kept; null for a flow that keeps its own for one run.
+  TWordWidths* WordWidths = nullptr;
 };
 
 // The label's line height for a font size: the larger of size x 1.1 + 2 and
@@ -160,7 +176,7 @@ private:
   std::vector<TFloatingImage> floats_;
   float float_bottom_ = 0;
   // Widths of words already measured in this run, by size, style and text.
-  std::map<std::tuple<float, std::uint32_t, std::string>, float> width_cache_;
+  TWordWidths own_word_widths_;
   // Text heights by font size, for lines as high as their text.
   std::map<float, float> text_height_cache_;
 };

@@ -175,6 +175,20 @@ TEST_F(LabelMeasurement, ARememberedFitFollowsEveryChangeAtTheSameWidth) {
   EXPECT_FLOAT_EQ(label_.Height(), threeLines) << "a height set from outside is fitted back";
 }
 
+// The label keeps its words' widths from one width to the next; they belong to the
+// measuring backend they were taken with.
+TEST_F(LabelMeasurement, WordWidthsAreMeasuredAgainUnderANewBackend) {
+  Measure(std::string(20, 'a') + " " + std::string(20, 'b'));
+  const float halfWide = label_.MeasureContentHeight();
+  {
+    const testing::TFixedTextMetrics wider({1.0F, 1.2F});
+    label_.SetWidth(301); // the same content at a new width: the kept widths are asked for
+    EXPECT_GT(label_.MeasureContentHeight(), halfWide) << "each word 240 wide no longer shares a line";
+  }
+  label_.SetWidth(300);
+  EXPECT_FLOAT_EQ(label_.MeasureContentHeight(), halfWide);
+}
+
 TEST_F(LabelMeasurement, PlainTextAndSegments) {
   label_.SetMarkupText("<li>one</li>\n<b>two</b>");
   EXPECT_EQ(label_.PlainText(), "\u2022 one\r\ntwo");

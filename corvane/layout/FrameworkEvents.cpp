@@ -72,6 +72,7 @@ void TCorvaneLayout::RunOwedChildRefresh() {
   const float laidOutWidth = Width();
   {
     TFlagRestore performing(FPerformingGridLayout, true, alive);
+    TFlagRestore owed(FRunningOwedRefresh, true, alive);
     RefreshLayout();
   }
   // The refresh reaches the enclosing container, whose pass may give this one a new width

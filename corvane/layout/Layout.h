@@ -542,6 +542,7 @@ private:
   float FLastFormWidth = 0;
   std::uint64_t FGridLayoutCount = 0;
   bool FChildRefreshOwed = false; // a child resized during a pass asked for a refresh
+  bool FRunningOwedRefresh = false; // the owed refresh runs: not owed again to the pass it follows
   // Children came or went inside BeginUpdate/EndUpdate: a pass, and a renumbering after
   // removals, are owed to the end of the bracket.
   // The lists of children walked right now (TWalkedChildren): a child that leaves is blanked

@@ -269,6 +269,13 @@ void TCorvaneLayout::RefreshLayout() {
   // The children may have changed; a blocking flag defers the work.
   FValidControlsCacheValid = false;
   if (FUpdating || FResizing || FMouseInteracting) return;
+  // Asked for by a child that this container's pass is resizing (an image follows its size
+  // with a refresh): the pass would refuse the refresh's own pass, and its classes and
+  // realign would run once per such child; the refresh is owed to the end of the pass.
+  if (FPerformingGridLayout && !FRunningOwedRefresh) {
+    FChildRefreshOwed = true;
+    return;
+  }
   // Classes, the pass, the realign, then the enclosing container.
   const TDestructionWatch alive(*this);
   {

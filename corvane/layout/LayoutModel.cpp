@@ -241,6 +241,14 @@ void TCorvaneLayout::Redraw() {
 
 void TCorvaneLayout::UpdateLayout() {
   if (FUpdating || FMouseInteracting) return;
+  // Asked for by a child that the pass is resizing (a label refitting its text): the realign
+  // that ends the pass applies every child's classes, so asking for it applies them once
+  // instead of once per such child. (The designer's realign leaves the classes to it.)
+  if (FPerformingGridLayout && !FRunningOwedRefresh && !IsDesigning()) {
+    Realign();
+    InvalidateRect(LocalRect());
+    return;
+  }
   const TDestructionWatch alive(*this);
   {
     TFlagGuard updating(FUpdating, alive);

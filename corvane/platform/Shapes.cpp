@@ -16,12 +16,13 @@ const TClassInfo& TShape::StaticClassInfo() {
 }
 
 TShape::TShape(TComponent* AOwner) : TControl(AOwner) {
-  fill_.SetOnChanged(TNotifyEvent(this, &TShape::BrushChanged));
-  stroke_.SetOnChanged(TNotifyEvent(this, &TShape::BrushChanged));
+  auto brushChanged = [](void* self) { static_cast<TShape*>(self)->BrushChanged(); };
+  fill_.SetChangeHook(this, brushChanged);
+  stroke_.SetChangeHook(this, brushChanged);
   SetBounds(0, 0, 50, 50);
 }
 
-void TShape::BrushChanged(TObject*) { Repaint(); }
+void TShape::BrushChanged() { Repaint(); }
 
 TRectF TShape::ShapeRect() const {
   const float inset = stroke_.Kind() == TBrushKind::None ? 0 : stroke_.Thickness() / 2;

@@ -49,7 +49,7 @@ protected:
   void ApplyBrushes(TCanvas& Canvas) const;
 
 private:
-  void BrushChanged(TObject* Sender);
+  void BrushChanged();
 
   TBrush fill_{TBrushKind::Solid, DefaultFillColor};
   TStrokeBrush stroke_{TBrushKind::Solid, DefaultStrokeColor};

@@ -43,6 +43,8 @@ const TClassInfo& TControlSize::StaticClassInfo() {
   return info;
 }
 
+bool TControlSize::PlatformDefault() const { return owner_.size_platform_default_; }
+void TControlSize::SetPlatformDefault(bool Value) { owner_.size_platform_default_ = Value; }
 float TControlSize::Width() const { return owner_.width_; }
 float TControlSize::Height() const { return owner_.height_; }
 void TControlSize::SetWidth(float Value) { owner_.SetWidth(Value); }
@@ -148,7 +150,7 @@ void TControl::SizeChanged() {
   // A resize handler whose last step was a complete realign leaves this one nothing to do;
   // a container that relays its children out on every realign would do it twice.
   if (!realign_settled_) Realign();
-  if (alive) Fire(&TSeldomUsed::on_resized, this);
+  if (alive) on_resized_(this);
 }
 
 void TControl::Resize() { Fire(&TSeldomUsed::on_resize, this); }

@@ -89,13 +89,12 @@ public:
   void SetHeight(float Value);
   // Whether the size is the platform's default for the control; a control that imposes a
   // height of its own clears it.
-  [[nodiscard]] bool PlatformDefault() const { return platform_default_; }
-  void SetPlatformDefault(bool Value) { platform_default_ = Value; }
+  [[nodiscard]] bool PlatformDefault() const;
+  void SetPlatformDefault(bool Value);
   void Assign(const TPersistent& Source) override;
 
 private:
   TControl& owner_;
-  bool platform_default_ = true;
 };
 
 class TControl : public TFmxObject {
@@ -231,8 +230,8 @@ public:
   [[nodiscard]] TActionLink* ActionLink() const { return seldom_ ? seldom_->action_link.get() : nullptr; }
 
   // ---- Events ----
-  // An unset handler reads as an empty event; setting one gives the control its record of
-  // seldom-used parts.
+  // An unset handler reads as an empty event; setting one (but OnResized) gives the control
+  // its record of seldom-used parts.
   TNotifyEvent OnClick() const { return Seldom(&TSeldomUsed::on_click); }
   void SetOnClick(TNotifyEvent Value) { SetSeldom(&TSeldomUsed::on_click, std::move(Value)); }
   TMouseEvent OnMouseDown() const { return Seldom(&TSeldomUsed::on_mouse_down); }
@@ -255,8 +254,8 @@ public:
   void SetOnExit(TNotifyEvent Value) { SetSeldom(&TSeldomUsed::on_exit, std::move(Value)); }
   TNotifyEvent OnResize() const { return Seldom(&TSeldomUsed::on_resize); }
   void SetOnResize(TNotifyEvent Value) { SetSeldom(&TSeldomUsed::on_resize, std::move(Value)); }
-  TNotifyEvent OnResized() const { return Seldom(&TSeldomUsed::on_resized); }
-  void SetOnResized(TNotifyEvent Value) { SetSeldom(&TSeldomUsed::on_resized, std::move(Value)); }
+  TNotifyEvent OnResized() const { return on_resized_; }
+  void SetOnResized(TNotifyEvent Value) { on_resized_ = std::move(Value); }
   TOnPaintEvent OnPainting() const { return Seldom(&TSeldomUsed::on_painting); }
   void SetOnPainting(TOnPaintEvent Value) { SetSeldom(&TSeldomUsed::on_painting, std::move(Value)); }
   TOnPaintEvent OnPaint() const { return Seldom(&TSeldomUsed::on_paint); }
@@ -316,7 +315,6 @@ private:
     TNotifyEvent on_enter;
     TNotifyEvent on_exit;
     TNotifyEvent on_resize;
-    TNotifyEvent on_resized;
     TOnPaintEvent on_painting;
     TOnPaintEvent on_paint;
   };
@@ -350,6 +348,8 @@ private:
   TBounds padding_;
   TControl* parent_control_ = nullptr;
   std::unique_ptr<TSeldomUsed> seldom_;
+  // Not seldom: a layout container watches every child's size through it.
+  TNotifyEvent on_resized_;
   int update_count_ = 0;
   TAlignLayout align_ = TAlignLayout::None;
   TAnchors anchors_{TAnchorKind::akLeft, TAnchorKind::akTop};
@@ -368,6 +368,8 @@ private:
   // A realign ran to completion and none was asked for since: another one now would find
   // everything in place.
   bool realign_settled_ : 1 = false;
+  // The size's PlatformDefault, kept here among the other flags.
+  bool size_platform_default_ : 1 = true;
   // The size at the last realign, from which anchored children move.
   TSizeF aligned_size_;
   std::uint64_t repaint_count_ = 0;

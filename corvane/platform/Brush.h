@@ -93,8 +93,9 @@ public:
   void Assign(const TPersistent& Source) override;
 
 private:
-  float thickness_ = 1;
+  // The dash first: it fits beside the base's last bytes.
   TStrokeDash dash_ = TStrokeDash::Solid;
+  float thickness_ = 1;
 };
 
 } // namespace corvane

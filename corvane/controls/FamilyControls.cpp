@@ -59,7 +59,7 @@ const TClassInfo& TCorvaneLabel::StaticClassInfo() {
 }
 
 TCorvanePanel::TCorvanePanel(TComponent* AOwner) : TCorvaneFamilyMember(AOwner) {
-  FCorvaneCSS->SetOnChange(TNotifyEvent(this, &TCorvanePanel::CSSChanged));
+  FCorvaneCSS.SetOnChange(TNotifyEvent(this, &TCorvanePanel::CSSChanged));
 }
 
 void TCorvanePanel::CSSChanged(TObject* /*Sender*/) { RedrawParentLayout(*this); }

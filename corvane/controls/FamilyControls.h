@@ -40,12 +40,12 @@ class TCorvaneFamilyMember : public TBase {
 public:
   using TFamilyBase = TBase;
 
-  explicit TCorvaneFamilyMember(TComponent* AOwner) : TBase(AOwner), FCorvaneCSS(std::make_unique<TCorvaneCSS>(this)) {}
+  explicit TCorvaneFamilyMember(TComponent* AOwner) : TBase(AOwner), FCorvaneCSS(this) {}
 
-  TCorvaneCSS& CorvaneCSS() { return *FCorvaneCSS; }
-  [[nodiscard]] const TCorvaneCSS& CorvaneCSS() const { return *FCorvaneCSS; }
+  TCorvaneCSS& CorvaneCSS() { return FCorvaneCSS; }
+  [[nodiscard]] const TCorvaneCSS& CorvaneCSS() const { return FCorvaneCSS; }
   // Copies the given record; the control keeps its own.
-  void SetCorvaneCSS(const TCorvaneCSS& Value) { FCorvaneCSS->Assign(Value); }
+  void SetCorvaneCSS(const TCorvaneCSS& Value) { FCorvaneCSS.Assign(Value); }
   [[nodiscard]] float DefaultHeight() const { return FDefaultHeight; }
   void SetDefaultHeight(float Value) { FDefaultHeight = Value; }
   [[nodiscard]] virtual float GetDefaultHeight() const { return FDefaultHeight; }
@@ -68,7 +68,9 @@ protected:
   virtual void AfterLoaded() { RedrawParentLayout(*this); }
   virtual void AfterResized() { RedrawParentLayout(*this); }
 
-  std::unique_ptr<TCorvaneCSS> FCorvaneCSS;
+  // Held inline: every family control has one, and a block of its own would cost a heap
+  // allocation per control.
+  TCorvaneCSS FCorvaneCSS;
   float FDefaultHeight = static_cast<float>(InitialHeight);
 };
 

@@ -19,13 +19,13 @@
 namespace corvane {
 
 TCorvaneLabel::TCorvaneLabel(TComponent* AOwner) : TCorvaneFamilyMember(AOwner) {
-  FCorvaneCSS->SetOnChange(TNotifyEvent(this, &TCorvaneLabel::CSSChanged));
+  FCorvaneCSS.SetOnChange(TNotifyEvent(this, &TCorvaneLabel::CSSChanged));
 }
 
 TCorvaneLabel::~TCorvaneLabel() { BeforeDestruction(); }
 
 bool TCorvaneLabel::ClassesContain(const char* Text) const {
-  return FCorvaneCSS->CSSClasses().find(Text) != std::string::npos;
+  return FCorvaneCSS.CSSClasses().find(Text) != std::string::npos;
 }
 
 bool TCorvaneLabel::ApplyWrapClasses() {

@@ -25,18 +25,24 @@ class TCorvaneControlData : public TObject {
 public:
   TCorvaneControlData() = default;
 
+  // Fields are ordered so that the small ones share their words: every laid-out child
+  // carries one of these.
+
   // The child's vertical-alignment word ("align-top", "align-bottom", ...), written when its
   // classes are applied and read by the pass.
   std::string ExtraStr;
   // Negative means none.
   std::int32_t LayoutIndex = -1;
-  // Decided when a container first admits the child; a control's class never changes.
-  std::optional<TChildKind> Kind;
   // The last viewport-height class applied to the child, and the child's position and
   // height right after it; -1 when none since the container's last resize.
   std::int32_t LastVHPercentage = -1;
   float LastVHPosition = -1.0F;
   float LastVHHeight = -1.0F;
+  // Decided when a container first admits the child; a control's class never changes.
+  std::optional<TChildKind> Kind;
+  // Whether Record (below) was found in the child's data slot rather than published by its
+  // class.
+  bool RecordKeptInSlot = false;
 
   // The child's class string as last read by its container; shared so that a reader keeps
   // it while applying classes rewrites the record.
@@ -48,7 +54,6 @@ public:
   // kept in the child's data slot is checked against the slot, which code may refill.
   TCorvaneCSS* Record = nullptr;
   const TObject* RecordReader = nullptr;
-  bool RecordKeptInSlot = false;
 
   // Where the container PlacedBy put the child in its pass number PlacedInPass.
   TGridPlacement Placement;

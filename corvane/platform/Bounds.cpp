@@ -21,6 +21,20 @@ const TClassInfo& TBounds::StaticClassInfo() {
   return info;
 }
 
+TBounds::TBounds(TRectF Default) : rect_(Default) {
+  if (Default != TRectF{}) SeldomUsed().default_value = Default;
+}
+
+TBounds::TSeldomUsed& TBounds::SeldomUsed() {
+  if (!seldom_) seldom_ = std::make_unique<TSeldomUsed>();
+  return *seldom_;
+}
+
+void TBounds::SetOnChange(TNotifyEvent Value) {
+  if (!seldom_ && !Value) return;
+  SeldomUsed().on_change = std::move(Value);
+}
+
 void TBounds::SetLeft(float Value) { SetBounds(Value, rect_.Top, rect_.Right, rect_.Bottom); }
 void TBounds::SetTop(float Value) { SetBounds(rect_.Left, Value, rect_.Right, rect_.Bottom); }
 void TBounds::SetRight(float Value) { SetBounds(rect_.Left, rect_.Top, Value, rect_.Bottom); }

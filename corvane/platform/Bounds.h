@@ -4,6 +4,8 @@
 #include <corvane/platform/Geometry.h>
 #include <corvane/platform/Object.h>
 
+#include <memory>
+
 namespace corvane {
 
 // Four distances (margins, paddings): Left, Top, Right, Bottom. Setters compare first and
@@ -12,7 +14,7 @@ class TBounds : public TPersistent {
   CORVANE_CLASS(TBounds)
 public:
   TBounds() = default;
-  explicit TBounds(TRectF Default) : rect_(Default), default_(Default) {}
+  explicit TBounds(TRectF Default);
 
   [[nodiscard]] float Left() const { return rect_.Left; }
   [[nodiscard]] float Top() const { return rect_.Top; }
@@ -31,10 +33,10 @@ public:
   [[nodiscard]] TRectF PaddingRect(const TRectF& Outer) const;
   // Rect grown by these distances on each side.
   [[nodiscard]] TRectF MarginRect(const TRectF& Inner) const;
-  [[nodiscard]] TRectF DefaultValue() const { return default_; }
+  [[nodiscard]] TRectF DefaultValue() const { return seldom_ ? seldom_->default_value : TRectF{}; }
 
-  [[nodiscard]] TNotifyEvent OnChange() const { return on_change_; }
-  void SetOnChange(TNotifyEvent Value) { on_change_ = std::move(Value); }
+  [[nodiscard]] TNotifyEvent OnChange() const { return seldom_ ? seldom_->on_change : TNotifyEvent{}; }
+  void SetOnChange(TNotifyEvent Value);
 
   void Assign(const TPersistent& Source) override;
 
@@ -49,14 +51,21 @@ public:
 private:
   void Changed() {
     if (hook_ != nullptr) hook_(hook_context_);
-    on_change_(this);
+    if (seldom_) seldom_->on_change(this);
   }
 
+  // A default other than zero and a change event: every control has two bounds and hardly
+  // any sets either, so they are made on first use.
+  struct TSeldomUsed {
+    TRectF default_value;
+    TNotifyEvent on_change;
+  };
+  TSeldomUsed& SeldomUsed();
+
   TRectF rect_;
-  TRectF default_;
-  TNotifyEvent on_change_;
   void* hook_context_ = nullptr;
   TChangeHook hook_ = nullptr;
+  std::unique_ptr<TSeldomUsed> seldom_;
 };
 
 } // namespace corvane

@@ -34,8 +34,7 @@ const TClassInfo& TBrush::StaticClassInfo() {
 }
 
 TBrush::TBrush(TBrushKind DefaultKind, TAlphaColor DefaultColor)
-    : kind_(DefaultKind), color_(DefaultColor), default_kind_(DefaultKind),
-      default_color_(DefaultColor) {}
+    : color_(DefaultColor), default_color_(DefaultColor), kind_(DefaultKind), default_kind_(DefaultKind) {}
 
 void TBrush::SetKind(TBrushKind Value) {
   if (kind_ == Value) return;

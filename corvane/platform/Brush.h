@@ -55,15 +55,28 @@ public:
 
   void Assign(const TPersistent& Source) override;
 
+  // The owning shape's change hook, run before OnChanged: a plain function pointer, so that
+  // every shape's two brushes do not each carry an allocated event.
+  using TChangeHook = void (*)(void* Context);
+  void SetChangeHook(void* Context, TChangeHook Hook) {
+    hook_context_ = Context;
+    hook_ = Hook;
+  }
+
 protected:
-  void Changed() { on_changed_(this); }
+  void Changed() {
+    if (hook_ != nullptr) hook_(hook_context_);
+    on_changed_(this);
+  }
 
 private:
-  TBrushKind kind_;
-  TAlphaColor color_;
-  TBrushKind default_kind_;
-  TAlphaColor default_color_;
   TNotifyEvent on_changed_;
+  void* hook_context_ = nullptr;
+  TChangeHook hook_ = nullptr;
+  TAlphaColor color_;
+  TAlphaColor default_color_;
+  TBrushKind kind_;
+  TBrushKind default_kind_;
 };
 
 class TStrokeBrush : public TBrush {
@@ -80,8 +93,9 @@ public:
   void Assign(const TPersistent& Source) override;
 
 private:
-  float thickness_ = 1;
+  // The dash first: it fits beside the base's last bytes.
   TStrokeDash dash_ = TStrokeDash::Solid;
+  float thickness_ = 1;
 };
 
 } // namespace corvane

@@ -9,19 +9,48 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_map>
+#include <string_view>
+#include <unordered_set>
 
 namespace corvane {
 
 struct TComponent::Extras {
+  // Owner side: the owned components, in order.
+  std::vector<TComponent*> components;
   std::vector<TComponent*> free_notifies;
   // Owner side: owned components that listen to forwarded notifications.
   std::vector<TComponent*> listeners;
   // Counts listeners that left, so that telling them need not search for each one that is
   // still there unless some went meanwhile.
   std::uint64_t listeners_gone = 0;
-  // Owner side: owned components by lower-cased name.
-  std::unordered_map<std::string, TComponent*> names;
+  // Few components carry a tag.
+  std::intptr_t tag = 0;
+
+  // Owner side: the named owned components, found by name ASCII case-insensitively. The
+  // key is each component's own name, so the index keeps no copy of it; a component leaves
+  // the index before its name changes.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view Name) const {
+      std::size_t hash = 14695981039346656037ULL;
+      for (const char c : Name) {
+        const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        hash = (hash ^ static_cast<unsigned char>(lower)) * 1099511628211ULL;
+      }
+      return hash;
+    }
+    std::size_t operator()(const TComponent* Component) const { return (*this)(Component->name_); }
+  };
+  struct NameEqual {
+    using is_transparent = void;
+    static std::string_view NameOf(std::string_view Name) { return Name; }
+    static std::string_view NameOf(const TComponent* Component) { return Component->name_; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return SameTextAscii(NameOf(a), NameOf(b));
+    }
+  };
+  std::unordered_set<TComponent*, NameHash, NameEqual> names;
 };
 
 TComponent::Extras& TComponent::extras() {
@@ -75,22 +104,36 @@ void TComponent::DetachBeforeDestruction() {
 }
 
 void TComponent::DestroyComponents() {
-  while (!components_.empty()) {
-    TComponent* last = components_.back();
-    delete last; // leaves components_ through RemoveComponent
+  if (!extras_) return;
+  auto& components = extras_->components;
+  while (!components.empty()) {
+    TComponent* last = components.back();
+    delete last; // leaves the list through RemoveComponent
   }
+}
+
+std::intptr_t TComponent::Tag() const { return extras_ ? extras_->tag : 0; }
+
+void TComponent::SetTag(std::intptr_t Value) {
+  if (!extras_ && Value == 0) return;
+  extras().tag = Value;
+}
+
+const std::vector<TComponent*>& TComponent::Components() const {
+  static const std::vector<TComponent*> none;
+  return extras_ ? extras_->components : none;
 }
 
 int TComponent::ComponentIndex() const {
   if (owner_ == nullptr) return -1;
-  const auto& list = owner_->components_;
+  const auto& list = owner_->Components();
   return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
 }
 
 TComponent* TComponent::FindComponent(std::string_view AName) const {
   if (AName.empty() || !extras_) return nullptr;
-  auto it = extras_->names.find(LowerCaseAscii(AName));
-  return it == extras_->names.end() ? nullptr : it->second;
+  auto it = extras_->names.find(AName);
+  return it == extras_->names.end() ? nullptr : *it;
 }
 
 void TComponent::InsertComponent(TComponent* AComponent) {
@@ -99,9 +142,9 @@ void TComponent::InsertComponent(TComponent* AComponent) {
   if (!AComponent->name_.empty()) {
     if (FindComponent(AComponent->name_) != nullptr)
       throw Exception(fmt::format("A component named {} already exists", AComponent->name_));
-    extras().names.emplace(LowerCaseAscii(AComponent->name_), AComponent);
+    extras().names.insert(AComponent);
   }
-  components_.push_back(AComponent);
+  extras().components.push_back(AComponent);
   AComponent->owner_ = this;
   if (AComponent->listens_to_owner_) extras().listeners.push_back(AComponent);
   if (IsDesigning()) AComponent->SetDesigning(true);
@@ -112,9 +155,10 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
   if (AComponent->owner_ != this) return;
   Notification(AComponent, TOperation::opRemove);
   // Removal from the end is the common case (an owner freeing its components).
-  auto it = std::find(components_.rbegin(), components_.rend(), AComponent);
-  if (it != components_.rend()) components_.erase(std::next(it).base());
   if (extras_) {
+    auto& components = extras_->components;
+    auto it = std::find(components.rbegin(), components.rend(), AComponent);
+    if (it != components.rend()) components.erase(std::next(it).base());
     extras_->listeners_gone += std::erase(extras_->listeners, AComponent);
     RemoveFromNameIndex(AComponent);
   }
@@ -123,8 +167,8 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
 
 void TComponent::RemoveFromNameIndex(TComponent* AComponent) {
   if (AComponent->name_.empty() || !extras_) return;
-  auto it = extras_->names.find(LowerCaseAscii(AComponent->name_));
-  if (it != extras_->names.end() && it->second == AComponent) extras_->names.erase(it);
+  auto it = extras_->names.find(std::string_view(AComponent->name_));
+  if (it != extras_->names.end() && *it == AComponent) extras_->names.erase(it);
 }
 
 namespace {
@@ -146,15 +190,15 @@ void TComponent::SetName(const std::string& NewName) {
     if (existing != nullptr && existing != this)
       throw Exception(fmt::format("A component named {} already exists", NewName));
     owner_->RemoveFromNameIndex(this);
-    if (!NewName.empty()) owner_->extras().names.emplace(LowerCaseAscii(NewName), this);
   }
   name_ = NewName;
+  if (owner_ != nullptr && !name_.empty()) owner_->extras().names.insert(this);
 }
 
 void TComponent::SetDesigning(bool Value, bool SetChildren) {
   SetComponentState(TComponentStateFlag::csDesigning, Value);
   if (!SetChildren) return;
-  for (TComponent* component : components_) component->SetDesigning(Value, true);
+  for (TComponent* component : Components()) component->SetDesigning(Value, true);
 }
 
 void TComponent::SetComponentState(TComponentStateFlag Flag, bool On) {

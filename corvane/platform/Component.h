@@ -40,8 +40,8 @@ public:
   ~TComponent() override;
 
   [[nodiscard]] TComponent* Owner() const { return owner_; }
-  [[nodiscard]] const std::vector<TComponent*>& Components() const { return components_; }
-  [[nodiscard]] int ComponentCount() const { return static_cast<int>(components_.size()); }
+  [[nodiscard]] const std::vector<TComponent*>& Components() const;
+  [[nodiscard]] int ComponentCount() const { return static_cast<int>(Components().size()); }
   [[nodiscard]] int ComponentIndex() const;
   // The owned component of this name (ASCII case-insensitive), or nullptr.
   [[nodiscard]] TComponent* FindComponent(std::string_view AName) const;
@@ -52,8 +52,8 @@ public:
   // Raises when the name is not an identifier or another component of the same owner
   // already has it.
   virtual void SetName(const std::string& NewName);
-  [[nodiscard]] std::intptr_t Tag() const { return tag_; }
-  void SetTag(std::intptr_t Value) { tag_ = Value; }
+  [[nodiscard]] std::intptr_t Tag() const;
+  void SetTag(std::intptr_t Value);
 
   [[nodiscard]] TComponentState ComponentState() const { return state_; }
   [[nodiscard]] bool IsDesigning() const { return state_.contains(TComponentStateFlag::csDesigning); }
@@ -120,16 +120,15 @@ private:
   void RemoveFromNameIndex(TComponent* AComponent);
 
   TComponent* owner_ = nullptr;
-  std::vector<TComponent*> components_;
   std::string name_;
-  std::intptr_t tag_ = 0;
   TComponentState state_;
   bool stored_ = true;
   bool sub_component_ = false;
   bool listens_to_owner_ = false;
   bool detached_ = false;
 
-  // Rarely used parts live on the heap so that a plain component stays small.
+  // Rarely used parts, and the owner's side of ownership, live on the heap so that a plain
+  // component that owns nothing stays small.
   struct Extras;
   std::unique_ptr<Extras> extras_;
   Extras& extras();

@@ -43,6 +43,8 @@ const TClassInfo& TControlSize::StaticClassInfo() {
   return info;
 }
 
+bool TControlSize::PlatformDefault() const { return owner_.size_platform_default_; }
+void TControlSize::SetPlatformDefault(bool Value) { owner_.size_platform_default_ = Value; }
 float TControlSize::Width() const { return owner_.width_; }
 float TControlSize::Height() const { return owner_.height_; }
 void TControlSize::SetWidth(float Value) { owner_.SetWidth(Value); }
@@ -88,6 +90,21 @@ TControl::TControl(TComponent* AOwner) : TFmxObject(AOwner) {
 }
 
 TControl::~TControl() { BeforeDestruction(); }
+
+TControl::TSeldomUsed& TControl::SeldomUsed() {
+  if (!seldom_) seldom_ = std::make_unique<TSeldomUsed>();
+  return *seldom_;
+}
+
+const std::string& TControl::Hint() const {
+  static const std::string none;
+  return seldom_ ? seldom_->hint : none;
+}
+
+void TControl::SetHint(const std::string& Value) {
+  if (!seldom_ && Value.empty()) return;
+  SeldomUsed().hint = Value;
+}
 
 void TControl::DetachBeforeDestruction() {
   ResetFocus();
@@ -136,7 +153,7 @@ void TControl::SizeChanged() {
   if (alive) on_resized_(this);
 }
 
-void TControl::Resize() { on_resize_(this); }
+void TControl::Resize() { Fire(&TSeldomUsed::on_resize, this); }
 
 void TControl::MarginsChanged() {
   if (align_ != TAlignLayout::None) RequestParentRealign();
@@ -285,8 +302,8 @@ void TControl::ResetFocus() {
     form->SetFocused(nullptr);
 }
 
-void TControl::DoEnter() { on_enter_(this); }
-void TControl::DoExit() { on_exit_(this); }
+void TControl::DoEnter() { Fire(&TSeldomUsed::on_enter, this); }
+void TControl::DoExit() { Fire(&TSeldomUsed::on_exit, this); }
 
 // ---- Tree ----
 
@@ -382,9 +399,9 @@ void TControl::InvalidateRect(const TRectF&) { Repaint(); }
 
 void TControl::PaintTo(TCanvas& Canvas) {
   const TRectF local = LocalRect();
-  on_painting_(this, Canvas, local);
+  Fire(&TSeldomUsed::on_painting, this, Canvas, local);
   Paint(Canvas);
-  on_paint_(this, Canvas, local);
+  Fire(&TSeldomUsed::on_paint, this, Canvas, local);
 }
 
 // ---- Input ----
@@ -394,61 +411,67 @@ void TControl::MouseDown(TMouseButton Button, TShiftState Shift, float X, float 
     is_pressed_ = true;
     if (can_focus_) SetFocus();
   }
-  on_mouse_down_(this, Button, Shift, X, Y);
+  Fire(&TSeldomUsed::on_mouse_down, this, Button, Shift, X, Y);
 }
 
-void TControl::MouseMove(TShiftState Shift, float X, float Y) { on_mouse_move_(this, Shift, X, Y); }
+void TControl::MouseMove(TShiftState Shift, float X, float Y) { Fire(&TSeldomUsed::on_mouse_move, this, Shift, X, Y); }
 
 void TControl::MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) {
   const bool wasPressed = is_pressed_;
   if (Button == TMouseButton::mbLeft) is_pressed_ = false;
-  on_mouse_up_(this, Button, Shift, X, Y);
+  Fire(&TSeldomUsed::on_mouse_up, this, Button, Shift, X, Y);
   if (Button == TMouseButton::mbLeft && wasPressed && PointInObject({X, Y}) && enabled_) Click();
 }
 
 // A control with an action but no click handler of its own executes the action.
 void TControl::Click() {
-  if (on_click_ || !action_link_) {
-    on_click_(this);
+  TActionLink* link = ActionLink();
+  if (link == nullptr || seldom_->on_click) {
+    Fire(&TSeldomUsed::on_click, this);
     return;
   }
-  action_link_->Execute();
+  link->Execute();
 }
 
 // ---- Action ----
 
-TBasicAction* TControl::Action() const { return action_link_ ? action_link_->Action() : nullptr; }
+TBasicAction* TControl::Action() const {
+  const TActionLink* link = ActionLink();
+  return link != nullptr ? link->Action() : nullptr;
+}
 
 void TControl::SetAction(TBasicAction* Value) {
   if (Value == Action()) return;
   if (TBasicAction* old = Action()) RemoveFreeNotification(old);
-  action_link_.reset();
+  if (seldom_) seldom_->action_link.reset();
   if (Value == nullptr) return;
   FreeNotification(Value);
-  action_link_ = GetActionLinkClass()(this);
-  action_link_->SetAction(Value);
+  TSeldomUsed& seldom = SeldomUsed();
+  seldom.action_link = GetActionLinkClass()(this);
+  seldom.action_link->SetAction(Value);
 }
 
 void TControl::Notification(TComponent* AComponent, TOperation Operation) {
   TFmxObject::Notification(AComponent, Operation);
-  if (Operation == TOperation::opRemove && action_link_ && AComponent == action_link_->Action()) action_link_.reset();
+  if (Operation == TOperation::opRemove && AComponent != nullptr && AComponent == Action())
+    seldom_->action_link.reset();
 }
 
-void TControl::Tap(const TPointF& Point) { on_tap_(this, Point); }
+void TControl::Tap(const TPointF& Point) { Fire(&TSeldomUsed::on_tap, this, Point); }
 
 void TControl::KeyDown(std::uint16_t& Key, char32_t& KeyChar, TShiftState Shift) {
-  on_key_down_(this, Key, KeyChar, Shift);
+  Fire(&TSeldomUsed::on_key_down, this, Key, KeyChar, Shift);
 }
 
 void TControl::DoMouseEnter() {
   is_mouse_over_ = true;
-  on_mouse_enter_(this);
+  Fire(&TSeldomUsed::on_mouse_enter, this);
   Repaint();
 }
 
 void TControl::DoMouseLeave() {
   is_mouse_over_ = false;
-  on_mouse_leave_(this);
+  Fire(&TSeldomUsed::on_mouse_leave, this);
   Repaint();
 }
 

@@ -11,7 +11,9 @@
 #include <corvane/platform/Properties.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace corvane {
 
@@ -87,13 +89,12 @@ public:
   void SetHeight(float Value);
   // Whether the size is the platform's default for the control; a control that imposes a
   // height of its own clears it.
-  [[nodiscard]] bool PlatformDefault() const { return platform_default_; }
-  void SetPlatformDefault(bool Value) { platform_default_ = Value; }
+  [[nodiscard]] bool PlatformDefault() const;
+  void SetPlatformDefault(bool Value);
   void Assign(const TPersistent& Source) override;
 
 private:
   TControl& owner_;
-  bool platform_default_ = true;
 };
 
 class TControl : public TFmxObject {
@@ -162,8 +163,8 @@ public:
   void SetLocked(bool Value) { locked_ = Value; }
   [[nodiscard]] TCursor Cursor() const { return cursor_; }
   void SetCursor(TCursor Value) { cursor_ = Value; }
-  [[nodiscard]] const std::string& Hint() const { return hint_; }
-  void SetHint(const std::string& Value) { hint_ = Value; }
+  [[nodiscard]] const std::string& Hint() const;
+  void SetHint(const std::string& Value);
 
   // ---- Focus and tab order ----
   [[nodiscard]] bool CanFocus() const { return can_focus_; }
@@ -226,37 +227,39 @@ public:
   [[nodiscard]] TBasicAction* Action() const;
   virtual void SetAction(TBasicAction* Value);
   [[nodiscard]] virtual TActionLinkClass GetActionLinkClass() const { return &TActionLink::Create; }
-  [[nodiscard]] TActionLink* ActionLink() const { return action_link_.get(); }
+  [[nodiscard]] TActionLink* ActionLink() const { return seldom_ ? seldom_->action_link.get() : nullptr; }
 
   // ---- Events ----
-  TNotifyEvent OnClick() const { return on_click_; }
-  void SetOnClick(TNotifyEvent Value) { on_click_ = std::move(Value); }
-  TMouseEvent OnMouseDown() const { return on_mouse_down_; }
-  void SetOnMouseDown(TMouseEvent Value) { on_mouse_down_ = std::move(Value); }
-  TMouseMoveEvent OnMouseMove() const { return on_mouse_move_; }
-  void SetOnMouseMove(TMouseMoveEvent Value) { on_mouse_move_ = std::move(Value); }
-  TMouseEvent OnMouseUp() const { return on_mouse_up_; }
-  void SetOnMouseUp(TMouseEvent Value) { on_mouse_up_ = std::move(Value); }
-  TNotifyEvent OnMouseEnter() const { return on_mouse_enter_; }
-  void SetOnMouseEnter(TNotifyEvent Value) { on_mouse_enter_ = std::move(Value); }
-  TNotifyEvent OnMouseLeave() const { return on_mouse_leave_; }
-  void SetOnMouseLeave(TNotifyEvent Value) { on_mouse_leave_ = std::move(Value); }
-  TTapEvent OnTap() const { return on_tap_; }
-  void SetOnTap(TTapEvent Value) { on_tap_ = std::move(Value); }
-  TKeyEvent OnKeyDown() const { return on_key_down_; }
-  void SetOnKeyDown(TKeyEvent Value) { on_key_down_ = std::move(Value); }
-  TNotifyEvent OnEnter() const { return on_enter_; }
-  void SetOnEnter(TNotifyEvent Value) { on_enter_ = std::move(Value); }
-  TNotifyEvent OnExit() const { return on_exit_; }
-  void SetOnExit(TNotifyEvent Value) { on_exit_ = std::move(Value); }
-  TNotifyEvent OnResize() const { return on_resize_; }
-  void SetOnResize(TNotifyEvent Value) { on_resize_ = std::move(Value); }
+  // An unset handler reads as an empty event; setting one (but OnResized) gives the control
+  // its record of seldom-used parts.
+  TNotifyEvent OnClick() const { return Seldom(&TSeldomUsed::on_click); }
+  void SetOnClick(TNotifyEvent Value) { SetSeldom(&TSeldomUsed::on_click, std::move(Value)); }
+  TMouseEvent OnMouseDown() const { return Seldom(&TSeldomUsed::on_mouse_down); }
+  void SetOnMouseDown(TMouseEvent Value) { SetSeldom(&TSeldomUsed::on_mouse_down, std::move(Value)); }
+  TMouseMoveEvent OnMouseMove() const { return Seldom(&TSeldomUsed::on_mouse_move); }
+  void SetOnMouseMove(TMouseMoveEvent Value) { SetSeldom(&TSeldomUsed::on_mouse_move, std::move(Value)); }
+  TMouseEvent OnMouseUp() const { return Seldom(&TSeldomUsed::on_mouse_up); }
+  void SetOnMouseUp(TMouseEvent Value) { SetSeldom(&TSeldomUsed::on_mouse_up, std::move(Value)); }
+  TNotifyEvent OnMouseEnter() const { return Seldom(&TSeldomUsed::on_mouse_enter); }
+  void SetOnMouseEnter(TNotifyEvent Value) { SetSeldom(&TSeldomUsed::on_mouse_enter, std::move(Value)); }
+  TNotifyEvent OnMouseLeave() const { return Seldom(&TSeldomUsed::on_mouse_leave); }
+  void SetOnMouseLeave(TNotifyEvent Value) { SetSeldom(&TSeldomUsed::on_mouse_leave, std::move(Value)); }
+  TTapEvent OnTap() const { return Seldom(&TSeldomUsed::on_tap); }
+  void SetOnTap(TTapEvent Value) { SetSeldom(&TSeldomUsed::on_tap, std::move(Value)); }
+  TKeyEvent OnKeyDown() const { return Seldom(&TSeldomUsed::on_key_down); }
+  void SetOnKeyDown(TKeyEvent Value) { SetSeldom(&TSeldomUsed::on_key_down, std::move(Value)); }
+  TNotifyEvent OnEnter() const { return Seldom(&TSeldomUsed::on_enter); }
+  void SetOnEnter(TNotifyEvent Value) { SetSeldom(&TSeldomUsed::on_enter, std::move(Value)); }
+  TNotifyEvent OnExit() const { return Seldom(&TSeldomUsed::on_exit); }
+  void SetOnExit(TNotifyEvent Value) { SetSeldom(&TSeldomUsed::on_exit, std::move(Value)); }
+  TNotifyEvent OnResize() const { return Seldom(&TSeldomUsed::on_resize); }
+  void SetOnResize(TNotifyEvent Value) { SetSeldom(&TSeldomUsed::on_resize, std::move(Value)); }
   TNotifyEvent OnResized() const { return on_resized_; }
   void SetOnResized(TNotifyEvent Value) { on_resized_ = std::move(Value); }
-  TOnPaintEvent OnPainting() const { return on_painting_; }
-  void SetOnPainting(TOnPaintEvent Value) { on_painting_ = std::move(Value); }
-  TOnPaintEvent OnPaint() const { return on_paint_; }
-  void SetOnPaint(TOnPaintEvent Value) { on_paint_ = std::move(Value); }
+  TOnPaintEvent OnPainting() const { return Seldom(&TSeldomUsed::on_painting); }
+  void SetOnPainting(TOnPaintEvent Value) { SetSeldom(&TSeldomUsed::on_painting, std::move(Value)); }
+  TOnPaintEvent OnPaint() const { return Seldom(&TSeldomUsed::on_paint); }
+  void SetOnPaint(TOnPaintEvent Value) { SetSeldom(&TSeldomUsed::on_paint, std::move(Value)); }
 
   // Called by the form when focus arrives or leaves.
   virtual void DoEnter();
@@ -296,55 +299,80 @@ private:
   void RequestParentRealign();
   void SizeChanged();
 
+  // What most controls never set: a form of thousands of laid-out children would pay for
+  // fourteen handlers, a hint and an action link on every one of them. Made on first write.
+  struct TSeldomUsed {
+    std::string hint;
+    std::unique_ptr<TActionLink> action_link;
+    TNotifyEvent on_click;
+    TMouseEvent on_mouse_down;
+    TMouseMoveEvent on_mouse_move;
+    TMouseEvent on_mouse_up;
+    TNotifyEvent on_mouse_enter;
+    TNotifyEvent on_mouse_leave;
+    TTapEvent on_tap;
+    TKeyEvent on_key_down;
+    TNotifyEvent on_enter;
+    TNotifyEvent on_exit;
+    TNotifyEvent on_resize;
+    TOnPaintEvent on_painting;
+    TOnPaintEvent on_paint;
+  };
+  TSeldomUsed& SeldomUsed();
+  template <class TField>
+  TField Seldom(TField TSeldomUsed::*Field) const {
+    return seldom_ ? seldom_.get()->*Field : TField{};
+  }
+  template <class TField>
+  void SetSeldom(TField TSeldomUsed::*Field, TField Value) {
+    // Clearing a handler that was never set leaves the control without the record.
+    if (!seldom_ && !Value) return;
+    SeldomUsed().*Field = std::move(Value);
+  }
+  // Runs a handler when one is set.
+  template <class... TArgs, class... TValues>
+  void Fire(TEvent<TArgs...> TSeldomUsed::*Field, TValues&&... Values) {
+    if (seldom_) (seldom_.get()->*Field)(std::forward<TValues>(Values)...);
+  }
+
+  // Hot geometry first, together.
   float x_ = 0;
   float y_ = 0;
   float width_ = 0;
   float height_ = 0;
   float opacity_ = 1;
+  int tab_order_ = -1;
   TPosition position_{*this};
   TControlSize size_{*this};
   TBounds margins_;
   TBounds padding_;
   TControl* parent_control_ = nullptr;
-  std::unique_ptr<TActionLink> action_link_;
-  std::string hint_;
-  int tab_order_ = -1;
+  std::unique_ptr<TSeldomUsed> seldom_;
+  // Not seldom: a layout container watches every child's size through it.
+  TNotifyEvent on_resized_;
   int update_count_ = 0;
   TAlignLayout align_ = TAlignLayout::None;
   TAnchors anchors_{TAnchorKind::akLeft, TAnchorKind::akTop};
   TCursor cursor_ = TCursor::crDefault;
-  bool visible_ = true;
-  bool enabled_ = true;
-  bool hit_test_ = true;
-  bool clip_children_ = false;
-  bool locked_ = false;
-  bool can_focus_ = false;
-  bool tab_stop_ = true;
-  bool is_mouse_over_ = false;
-  bool is_pressed_ = false;
-  bool realigning_ = false;
-  bool realign_owed_ = false;
+  bool visible_ : 1 = true;
+  bool enabled_ : 1 = true;
+  bool hit_test_ : 1 = true;
+  bool clip_children_ : 1 = false;
+  bool locked_ : 1 = false;
+  bool can_focus_ : 1 = false;
+  bool tab_stop_ : 1 = true;
+  bool is_mouse_over_ : 1 = false;
+  bool is_pressed_ : 1 = false;
+  bool realigning_ : 1 = false;
+  bool realign_owed_ : 1 = false;
   // A realign ran to completion and none was asked for since: another one now would find
   // everything in place.
-  bool realign_settled_ = false;
+  bool realign_settled_ : 1 = false;
+  // The size's PlatformDefault, kept here among the other flags.
+  bool size_platform_default_ : 1 = true;
   // The size at the last realign, from which anchored children move.
   TSizeF aligned_size_;
   std::uint64_t repaint_count_ = 0;
-
-  TNotifyEvent on_click_;
-  TMouseEvent on_mouse_down_;
-  TMouseMoveEvent on_mouse_move_;
-  TMouseEvent on_mouse_up_;
-  TNotifyEvent on_mouse_enter_;
-  TNotifyEvent on_mouse_leave_;
-  TTapEvent on_tap_;
-  TKeyEvent on_key_down_;
-  TNotifyEvent on_enter_;
-  TNotifyEvent on_exit_;
-  TNotifyEvent on_resize_;
-  TNotifyEvent on_resized_;
-  TOnPaintEvent on_painting_;
-  TOnPaintEvent on_paint_;
 };
 
 } // namespace corvane

@@ -26,11 +26,20 @@ void TFmxObject::DetachBeforeDestruction() {
 }
 
 void TFmxObject::DeleteChildren() {
-  while (!children_.empty()) {
-    TFmxObject* last = children_.back();
-    delete last; // leaves children_ through RemoveObject
+  if (!branch_) return;
+  auto& children = branch_->children;
+  while (!children.empty()) {
+    TFmxObject* last = children.back();
+    delete last; // leaves the list through RemoveObject
   }
 }
+
+TFmxObject::TBranch& TFmxObject::Branch() {
+  if (!branch_) branch_ = std::make_unique<TBranch>();
+  return *branch_;
+}
+
+std::vector<TFmxObject*>& TFmxObject::OwnChildren() { return Branch().children; }
 
 void TFmxObject::GetChildren(const TGetChildProc& Proc, TComponent* Root) const {
   auto stored = [](const TComponent* c) { return c->Stored() && !c->IsSubComponent(); };
@@ -40,7 +49,7 @@ void TFmxObject::GetChildren(const TGetChildProc& Proc, TComponent* Root) const 
       if ((object == nullptr || object->parent_ == nullptr) && owned->GetParentComponent() == nullptr && stored(owned))
         Proc(owned);
     }
-  for (TFmxObject* child : children_)
+  for (TFmxObject* child : Children())
     if (stored(child)) Proc(child);
 }
 
@@ -61,13 +70,13 @@ void TFmxObject::SetParent(TFmxObject* NewParent) {
 
 int TFmxObject::Index() const {
   if (parent_ == nullptr) return -1;
-  const auto& siblings = parent_->children_;
+  const auto& siblings = parent_->Children();
   return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
 void TFmxObject::SetIndex(int NewIndex) {
   if (parent_ == nullptr) return;
-  auto& siblings = parent_->children_;
+  auto& siblings = parent_->OwnChildren();
   const int count = static_cast<int>(siblings.size());
   NewIndex = std::clamp(NewIndex, 0, count - 1);
   const int current = Index();
@@ -80,7 +89,7 @@ void TFmxObject::SetIndex(int NewIndex) {
 void TFmxObject::BringToFront() {
   // A child just added is already in front; finding its index would cost a walk over all
   // its siblings, for every child a container takes in.
-  if (parent_ == nullptr || parent_->children_.back() == this) return;
+  if (parent_ == nullptr || parent_->Children().back() == this) return;
   SetIndex(parent_->ChildrenCount() - 1);
 }
 
@@ -104,7 +113,7 @@ void TFmxObject::RemoveObject(TFmxObject* AObject) {
 }
 
 void TFmxObject::RemoveObject(int AIndex) {
-  if (AIndex >= 0 && AIndex < ChildrenCount()) RemoveObject(children_[AIndex]);
+  if (AIndex >= 0 && AIndex < ChildrenCount()) RemoveObject(Children()[AIndex]);
 }
 
 void TFmxObject::DoAddObject(TFmxObject* AObject) { LinkChild(ChildrenCount(), AObject); }
@@ -112,7 +121,8 @@ void TFmxObject::DoAddObject(TFmxObject* AObject) { LinkChild(ChildrenCount(), A
 void TFmxObject::DoInsertObject(int AIndex, TFmxObject* AObject) { LinkChild(AIndex, AObject); }
 
 void TFmxObject::LinkChild(int AIndex, TFmxObject* AObject) {
-  children_.insert(children_.begin() + AIndex, AObject);
+  auto& children = OwnChildren();
+  children.insert(children.begin() + AIndex, AObject);
   AObject->parent_ = this;
   AObject->ParentChanged();
   AObject->RootChangedInSubtree();
@@ -120,9 +130,11 @@ void TFmxObject::LinkChild(int AIndex, TFmxObject* AObject) {
 
 void TFmxObject::DoRemoveObject(TFmxObject* AObject) {
   // Children are most often removed from the end (a parent deleting its children).
-  auto it = std::find(children_.rbegin(), children_.rend(), AObject);
-  if (it == children_.rend()) return;
-  children_.erase(std::next(it).base());
+  if (!branch_) return;
+  auto& children = branch_->children;
+  auto it = std::find(children.rbegin(), children.rend(), AObject);
+  if (it == children.rend()) return;
+  children.erase(std::next(it).base());
   AObject->parent_ = nullptr;
   if (!AObject->IsDestroying()) {
     AObject->ParentChanged();
@@ -132,45 +144,46 @@ void TFmxObject::DoRemoveObject(TFmxObject* AObject) {
 
 void TFmxObject::RootChangedInSubtree() {
   DoRootChanged();
-  for (TFmxObject* child : children_) child->RootChangedInSubtree();
+  for (TFmxObject* child : Children()) child->RootChangedInSubtree();
 }
 
 TObject* TFmxObject::FindSlot(const void* Key) const {
-  for (const TDataSlot& slot : data_)
-    if (slot.key == Key) return slot.value.get();
-  if (!more_data_) return nullptr;
-  for (const TDataSlot& slot : *more_data_)
+  if (first_slot_.key == Key) return first_slot_.value.get();
+  if (!branch_) return nullptr;
+  for (const TDataSlot& slot : branch_->more_slots)
     if (slot.key == Key) return slot.value.get();
   return nullptr;
 }
 
 void TFmxObject::StoreSlot(const void* Key, std::unique_ptr<TObject> Value) {
-  const auto replace = [&](TDataSlot& Slot) {
-    Slot.key = Key;
-    Slot.value = std::move(Value);
-  };
-  for (TDataSlot& slot : data_)
-    if (slot.key == Key) return replace(slot);
-  if (more_data_)
-    for (TDataSlot& slot : *more_data_)
-      if (slot.key == Key) return replace(slot);
-  for (TDataSlot& slot : data_)
-    if (slot.key == nullptr) return replace(slot);
-  if (!more_data_) more_data_ = std::make_unique<std::vector<TDataSlot>>();
-  more_data_->push_back({Key, std::move(Value)});
+  if (first_slot_.key == Key) {
+    first_slot_.value = std::move(Value);
+    return;
+  }
+  if (branch_)
+    for (TDataSlot& slot : branch_->more_slots)
+      if (slot.key == Key) {
+        slot.value = std::move(Value);
+        return;
+      }
+  if (first_slot_.key == nullptr) {
+    first_slot_ = {Key, std::move(Value)};
+    return;
+  }
+  Branch().more_slots.push_back({Key, std::move(Value)});
 }
 
 std::unique_ptr<TObject> TFmxObject::TakeSlot(const void* Key) {
-  for (TDataSlot& slot : data_)
-    if (slot.key == Key) {
-      slot.key = nullptr;
-      return std::move(slot.value);
-    }
-  if (!more_data_) return nullptr;
-  for (auto it = more_data_->begin(); it != more_data_->end(); ++it)
+  if (first_slot_.key == Key) {
+    first_slot_.key = nullptr;
+    return std::move(first_slot_.value);
+  }
+  if (!branch_) return nullptr;
+  auto& slots = branch_->more_slots;
+  for (auto it = slots.begin(); it != slots.end(); ++it)
     if (it->key == Key) {
       std::unique_ptr<TObject> value = std::move(it->value);
-      more_data_->erase(it);
+      slots.erase(it);
       return value;
     }
   return nullptr;

@@ -2,7 +2,6 @@
 
 #include <corvane/platform/Component.h>
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -27,8 +26,8 @@ public:
   [[nodiscard]] virtual const TControl* AsControl() const { return nullptr; }
   // Moves this object to NewParent's children (at the end), or out of the tree with nullptr.
   void SetParent(TFmxObject* NewParent);
-  [[nodiscard]] const std::vector<TFmxObject*>& Children() const { return children_; }
-  [[nodiscard]] int ChildrenCount() const { return static_cast<int>(children_.size()); }
+  [[nodiscard]] const std::vector<TFmxObject*>& Children() const { return branch_ ? branch_->children : NoChildren; }
+  [[nodiscard]] int ChildrenCount() const { return static_cast<int>(Children().size()); }
   // The topmost object of the tree this object is in (itself when it has no parent).
   [[nodiscard]] TFmxObject* Root() const;
 
@@ -97,18 +96,25 @@ private:
   void LinkChild(int AIndex, TFmxObject* AObject);
   void RootChangedInSubtree();
 
-  TFmxObject* parent_ = nullptr;
-  std::vector<TFmxObject*> children_;
+  std::vector<TFmxObject*>& OwnChildren();
+
+  static inline const std::vector<TFmxObject*> NoChildren;
+
   struct TDataSlot {
-    const void* key = nullptr; // nullptr: free
+    const void* key = nullptr;
     std::unique_ptr<TObject> value;
   };
-  // The first slots live in the object itself: a control in a layout carries one or two (its
-  // layout data, a kept class record), which the layout reads several times per pass, and a
-  // separate block cost a cache miss on each read. Any further slots go to more_data_.
-  static constexpr std::size_t CInlineSlots = 2;
-  std::array<TDataSlot, CInlineSlots> data_{};
-  std::unique_ptr<std::vector<TDataSlot>> more_data_;
+  // What most objects of a large form never have: children (they are leaves) and more than
+  // one data slot. Made when first needed.
+  struct TBranch {
+    std::vector<TFmxObject*> children;
+    std::vector<TDataSlot> more_slots;
+  };
+  TBranch& Branch();
+
+  TFmxObject* parent_ = nullptr;
+  std::unique_ptr<TBranch> branch_;
+  TDataSlot first_slot_;
 };
 
 // Object as a control, or nullptr (also for nullptr).

@@ -15,22 +15,34 @@ const TClassInfo& TShape::StaticClassInfo() {
   return info;
 }
 
-TShape::TShape(TComponent* AOwner) : TControl(AOwner) {
-  fill_.SetOnChanged(TNotifyEvent(this, &TShape::BrushChanged));
-  stroke_.SetOnChanged(TNotifyEvent(this, &TShape::BrushChanged));
-  SetBounds(0, 0, 50, 50);
+TShape::TShape(TComponent* AOwner) : TControl(AOwner) { SetBounds(0, 0, 50, 50); }
+
+TShape::TBrushPair& TShape::Brushes() {
+  if (!brushes_) {
+    brushes_ = std::make_unique<TBrushPair>();
+    auto brushChanged = [](void* self) { static_cast<TShape*>(self)->BrushChanged(); };
+    brushes_->fill.SetChangeHook(this, brushChanged);
+    brushes_->stroke.SetChangeHook(this, brushChanged);
+  }
+  return *brushes_;
 }
 
-void TShape::BrushChanged(TObject*) { Repaint(); }
+const TShape::TBrushPair& TShape::BrushesToRead() const {
+  static const TBrushPair defaults;
+  return brushes_ ? *brushes_ : defaults;
+}
+
+void TShape::BrushChanged() { Repaint(); }
 
 TRectF TShape::ShapeRect() const {
-  const float inset = stroke_.Kind() == TBrushKind::None ? 0 : stroke_.Thickness() / 2;
+  const TStrokeBrush& stroke = Stroke();
+  const float inset = stroke.Kind() == TBrushKind::None ? 0 : stroke.Thickness() / 2;
   return LocalRect().Inflate(-inset, -inset);
 }
 
 void TShape::ApplyBrushes(TCanvas& Canvas) const {
-  Canvas.Fill().Assign(fill_);
-  Canvas.Stroke().Assign(stroke_);
+  Canvas.Fill().Assign(Fill());
+  Canvas.Stroke().Assign(Stroke());
 }
 
 // ---- TRectangle ----
@@ -85,8 +97,10 @@ void TRectangle::Paint(TCanvas& Canvas) {
   TCanvasStateSaver saver(Canvas);
   ApplyBrushes(Canvas);
   const TRectF rect = ShapeRect();
-  if (Fill().Kind() != TBrushKind::None) Canvas.FillRect(rect, x_radius_, y_radius_, corners_, 1, corner_type_);
-  if (Stroke().Kind() == TBrushKind::None) return;
+  // Read through the const shape: painting must not give it brushes of its own.
+  const TShape& shape = *this;
+  if (shape.Fill().Kind() != TBrushKind::None) Canvas.FillRect(rect, x_radius_, y_radius_, corners_, 1, corner_type_);
+  if (shape.Stroke().Kind() == TBrushKind::None) return;
   if (sides_ == AllSides)
     Canvas.DrawRect(rect, x_radius_, y_radius_, corners_, 1, corner_type_);
   else

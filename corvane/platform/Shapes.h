@@ -8,6 +8,7 @@
 #include <corvane/platform/Control.h>
 
 #include <cstdint>
+#include <memory>
 
 namespace corvane {
 
@@ -33,13 +34,15 @@ public:
 
   explicit TShape(TComponent* AOwner);
 
-  TBrush& Fill() { return fill_; }
-  [[nodiscard]] const TBrush& Fill() const { return fill_; }
+  // The shape's own brushes, made on first writable access; until then the shape reads and
+  // paints with brushes at their defaults.
+  TBrush& Fill() { return Brushes().fill; }
+  [[nodiscard]] const TBrush& Fill() const { return BrushesToRead().fill; }
   // Copies Source into the shape's own brush.
-  void SetFill(const TBrush& Source) { fill_.Assign(Source); }
-  TStrokeBrush& Stroke() { return stroke_; }
-  [[nodiscard]] const TStrokeBrush& Stroke() const { return stroke_; }
-  void SetStroke(const TStrokeBrush& Source) { stroke_.Assign(Source); }
+  void SetFill(const TBrush& Source) { Fill().Assign(Source); }
+  TStrokeBrush& Stroke() { return Brushes().stroke; }
+  [[nodiscard]] const TStrokeBrush& Stroke() const { return BrushesToRead().stroke; }
+  void SetStroke(const TStrokeBrush& Source) { Stroke().Assign(Source); }
 
   // The local rectangle inset by half the stroke thickness, so that the stroke stays inside.
   [[nodiscard]] TRectF ShapeRect() const;
@@ -49,10 +52,17 @@ protected:
   void ApplyBrushes(TCanvas& Canvas) const;
 
 private:
-  void BrushChanged(TObject* Sender);
+  struct TBrushPair {
+    TBrush fill{TBrushKind::Solid, DefaultFillColor};
+    TStrokeBrush stroke{TBrushKind::Solid, DefaultStrokeColor};
+  };
+  TBrushPair& Brushes();
+  [[nodiscard]] const TBrushPair& BrushesToRead() const;
+  void BrushChanged();
 
-  TBrush fill_{TBrushKind::Solid, DefaultFillColor};
-  TStrokeBrush stroke_{TBrushKind::Solid, DefaultStrokeColor};
+  // Most shapes of a large form keep the default brushes: two brushes each would weigh more
+  // than the rest of the shape.
+  std::unique_ptr<TBrushPair> brushes_;
 };
 
 class TRectangle : public TShape {

@@ -120,12 +120,15 @@ void TCorvaneCSS::UpdateValuesFromCSS() {
       {TTokenMatch::PixelInteger, "max-w-", [](V v, N n) { v.FMaxWidth = n; }},
   }};
 
+  // Values nobody asked for yet are made from the string when they are.
+  if (!FSeldom) return;
   const TFlagGuard updating(FUpdating);
-  FValues.ResetFields();
-  ForEachCSSToken(FCSSClasses, [this](std::string_view token) {
+  TCorvaneCSSValues& values = FSeldom->Values;
+  values.ResetFields();
+  ForEachCSSToken(FCSSClasses, [&values](std::string_view token) {
     for (const TParseRule& rule : CRules) {
       if (const auto number = MatchToken(token, rule.Match, rule.Text)) {
-        rule.Apply(FValues, *number);
+        rule.Apply(values, *number);
         return;
       }
     }
@@ -235,7 +238,7 @@ void TCorvaneCSS::UpdateCSSFromValues() {
     if (blank == std::string_view::npos) break;
     rest.remove_prefix(blank + 1);
   }
-  AddValueClasses(words, FValues);
+  AddValueClasses(words, Values());
   std::string rewritten = Trim(words.Text());
   if (rewritten == FCSSClasses) return;
   StoreCSSClasses(std::move(rewritten));

@@ -47,7 +47,23 @@ void TCorvaneCSS::StoreCSSClasses(std::string Value) {
 // The badge belongs to the owner control; destroying the link only forgets it.
 TCorvaneCSS::~TCorvaneCSS() = default;
 
+TCorvaneCSS::TSeldomUsed::TSeldomUsed(TCorvaneCSS& Owner) : Values(Owner) {}
+TCorvaneCSS::TSeldomUsed::~TSeldomUsed() = default;
+
+TCorvaneCSS::TSeldomUsed& TCorvaneCSS::SeldomUsed() const {
+  if (!FSeldom) {
+    auto& self = const_cast<TCorvaneCSS&>(*this);
+    FSeldom = std::make_unique<TSeldomUsed>(self);
+    self.UpdateValuesFromCSS();
+  }
+  return *FSeldom;
+}
+
 void TCorvaneCSS::DoChange() { FOnChange(this); }
+
+const TCorvaneCSSValues& TCorvaneCSS::Values() const { return SeldomUsed().Values; }
+
+TCorvaneCSSValues& TCorvaneCSS::Values() { return SeldomUsed().Values; }
 
 void TCorvaneCSS::SetBeginNewRow(TCorvaneBreakpoint Value) {
   if (Value == FBeginNewRow) return;
@@ -64,11 +80,13 @@ void TCorvaneCSS::SetVerticalAlign(TCorvaneVerticalAlign Value) {
 void TCorvaneCSS::Assign(const TPersistent& Source) {
   const auto* other = dynamic_cast<const TCorvaneCSS*>(&Source);
   if (other == nullptr) return TPersistent::Assign(Source);
+  // The values as they stood before, so that copying them over notifies as it always has.
+  TCorvaneCSSValues& values = Values();
   FBeginNewRow = other->FBeginNewRow;
   StoreCSSClasses(other->FCSSClasses);
   FVerticalAlign = other->FVerticalAlign;
-  FDesignModeBreakpoint = other->FDesignModeBreakpoint;
-  FValues.Assign(other->FValues);
+  StoreDesignModeBreakpoint(other->DesignModeBreakpoint());
+  values.Assign(other->Values());
   DoChange();
 }
 

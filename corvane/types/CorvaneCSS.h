@@ -56,15 +56,17 @@ public:
   // The class string without leading and trailing white space.
   [[nodiscard]] std::string GetEffectiveCSS() const;
 
-  TCorvaneCSSValues& Values() { return FValues; }
-  [[nodiscard]] const TCorvaneCSSValues& Values() const { return FValues; }
+  // Made from the class string when first asked for: a record whose values nobody reads or
+  // edits keeps only the string. Afterwards kept in step with the string.
+  TCorvaneCSSValues& Values();
+  [[nodiscard]] const TCorvaneCSSValues& Values() const;
 
   // A hook for a designer's class editor; always "(Designer)".
   [[nodiscard]] std::string Designer() const { return "(Designer)"; }
 
   // Empty or one of "xs", "sm", "md", "lg", "xl", "xxl"; always empty at run time. Setting it
   // in design mode passes it on to the sibling records and previews the width.
-  [[nodiscard]] const std::string& DesignModeBreakpoint() const { return FDesignModeBreakpoint; }
+  [[nodiscard]] const std::string& DesignModeBreakpoint() const;
   void SetDesignModeBreakpoint(const std::string& Value);
   // Stores a design-mode breakpoint without validation and without any side effect.
   void SetDesignModeBreakpointInternal(const std::string& Value);
@@ -108,18 +110,32 @@ private:
   TComponent* CreateIndicatorBadge();
   void FreeIndicatorChildren();
 
+  // What a record of a laid-out child is hardly ever asked for: its values (until they are
+  // read or edited only the class string counts), a design-mode breakpoint and an indicator
+  // badge. Made together on first use, the values from the class string; so thousands of
+  // records of a large form do not each carry them.
+  struct TSeldomUsed {
+    explicit TSeldomUsed(TCorvaneCSS& Owner);
+    ~TSeldomUsed();
+    TCorvaneCSSValues Values;
+    std::string DesignModeBreakpoint;
+    // Created only when a badge is stored; forgets the badge when it is destroyed.
+    std::unique_ptr<TComponentLink> LayoutIndicatorBadge;
+  };
+  // Const: making the part from the string changes nothing a reader can see.
+  TSeldomUsed& SeldomUsed() const;
+  void StoreDesignModeBreakpoint(const std::string& Value);
+
   TControl* FOwner;
+  // Not seldom: a layout container follows every child's record through it.
   TNotifyEvent FOnChange;
-  TCorvaneBreakpoint FBeginNewRow = TCorvaneBreakpoint::bpNever;
   std::string FCSSClasses;
   std::uint64_t FCSSClassesStamp;
+  TCorvaneBreakpoint FBeginNewRow = TCorvaneBreakpoint::bpNever;
   TCorvaneVerticalAlign FVerticalAlign = TCorvaneVerticalAlign::vaStretch;
-  TCorvaneCSSValues FValues{*this};
   bool FUpdating = false;
-  std::string FDesignModeBreakpoint;
   bool FSynchronizingBreakpoint = false;
-  // Created only when a badge is stored; forgets the badge when it is destroyed.
-  std::unique_ptr<TComponentLink> FLayoutIndicatorBadge;
+  mutable std::unique_ptr<TSeldomUsed> FSeldom;
 };
 
 // The record a control publishes as its CorvaneCSS property, found through its property

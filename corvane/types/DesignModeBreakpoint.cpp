@@ -37,15 +37,25 @@ TCorvaneCSS* PublishedCSSOf(const TControl& Control) {
   return object == nullptr ? nullptr : dynamic_cast<TCorvaneCSS*>(*object);
 }
 
+const std::string& TCorvaneCSS::DesignModeBreakpoint() const {
+  static const std::string none;
+  return FSeldom ? FSeldom->DesignModeBreakpoint : none;
+}
+
+void TCorvaneCSS::StoreDesignModeBreakpoint(const std::string& Value) {
+  if (!FSeldom && Value.empty()) return;
+  SeldomUsed().DesignModeBreakpoint = Value;
+}
+
 void TCorvaneCSS::SetDesignModeBreakpoint(const std::string& Value) {
   // At run time the property is always empty.
   if (!OwnerIsDesigning()) {
-    FDesignModeBreakpoint.clear();
+    StoreDesignModeBreakpoint({});
     return;
   }
   // A sibling being synchronised only stores.
   if (FSynchronizingBreakpoint) {
-    FDesignModeBreakpoint = Value;
+    StoreDesignModeBreakpoint(Value);
     return;
   }
   // Normalise and validate.
@@ -54,8 +64,8 @@ void TCorvaneCSS::SetDesignModeBreakpoint(const std::string& Value) {
     throw Exception("Invalid breakpoint value: " + Value +
                     ". Valid values are: xs, sm, md, lg, xl, xxl, or empty string.");
   // Store a change.
-  if (normalised == FDesignModeBreakpoint) return;
-  FDesignModeBreakpoint = normalised;
+  if (normalised == DesignModeBreakpoint()) return;
+  StoreDesignModeBreakpoint(normalised);
   // Siblings, then the preview width.
   SynchronizeSiblingBreakpoints(normalised);
   PreviewBreakpointWidth(normalised);
@@ -63,9 +73,9 @@ void TCorvaneCSS::SetDesignModeBreakpoint(const std::string& Value) {
 }
 
 void TCorvaneCSS::SetDesignModeBreakpointInternal(const std::string& Value) {
-  if (Value == FDesignModeBreakpoint) return;
+  if (Value == DesignModeBreakpoint()) return;
   const TFlagGuard synchronizing(FSynchronizingBreakpoint);
-  FDesignModeBreakpoint = Value;
+  StoreDesignModeBreakpoint(Value);
 }
 
 void TCorvaneCSS::SynchronizeSiblingBreakpoints(const std::string& Value) {
@@ -76,7 +86,7 @@ void TCorvaneCSS::SynchronizeSiblingBreakpoints(const std::string& Value) {
     const auto* control = dynamic_cast<const TControl*>(component);
     if (control == nullptr || control == FOwner) continue;
     TCorvaneCSS* sibling = PublishedCSSOf(*control);
-    if (sibling == nullptr || sibling->FDesignModeBreakpoint == Value) continue;
+    if (sibling == nullptr || sibling->DesignModeBreakpoint() == Value) continue;
     const TFlagGuard synchronizing(sibling->FSynchronizingBreakpoint);
     sibling->SetDesignModeBreakpoint(Value);
   }

@@ -32,16 +32,17 @@ void DetachAndFree(TFmxObject* Object) {
 } // namespace
 
 TComponent* TCorvaneCSS::StoredBadge() const {
-  return FLayoutIndicatorBadge ? FLayoutIndicatorBadge->Get() : nullptr;
+  return FSeldom && FSeldom->LayoutIndicatorBadge ? FSeldom->LayoutIndicatorBadge->Get() : nullptr;
 }
 
 void TCorvaneCSS::StoreBadge(TComponent* Badge) {
   if (Badge == nullptr) {
-    FLayoutIndicatorBadge.reset();
+    if (FSeldom) FSeldom->LayoutIndicatorBadge.reset();
     return;
   }
-  if (!FLayoutIndicatorBadge) FLayoutIndicatorBadge = std::make_unique<TComponentLink>();
-  FLayoutIndicatorBadge->Set(Badge);
+  auto& link = SeldomUsed().LayoutIndicatorBadge;
+  if (!link) link = std::make_unique<TComponentLink>();
+  link->Set(Badge);
 }
 
 TComponent* TCorvaneCSS::GetLayoutIndicatorBadge() const {

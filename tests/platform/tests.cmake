@@ -8,4 +8,5 @@ corvane_add_test_suite(platform
   platform/HandlerLifetimeTest.cpp
   platform/WidgetsTest.cpp
   platform/ModalTest.cpp
+  platform/SeldomPartsTest.cpp
 )

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace corvane {
 namespace {
@@ -109,6 +110,57 @@ TEST_F(CSSValues, RecordSettersCompareFirst) {
   css.SetVerticalAlign(TCorvaneVerticalAlign::vaBottom);
   css.SetBeginNewRow(TCorvaneBreakpoint::bpMD);
   EXPECT_EQ(changes, 2);
+}
+
+// Everything the values hold, in one comparable line.
+std::string Describe(const TCorvaneCSSValues& v) {
+  std::string text;
+  auto add = [&](auto value) { text += std::to_string(static_cast<long long>(value)) + " "; };
+  const auto& c = v.Columns();
+  for (auto value : {c.ColAll(), c.ColXS(), c.ColSM(), c.ColMD(), c.ColLG(), c.ColXL()}) add(value);
+  add(c.ColAuto());
+  for (const TCorvaneCSSSpacing* spacing : {static_cast<const TCorvaneCSSSpacing*>(&v.Margins()),
+                                            static_cast<const TCorvaneCSSSpacing*>(&v.Padding())})
+    for (auto value : {spacing->All(), spacing->Left(), spacing->Right(), spacing->Top(), spacing->Bottom()})
+      add(value);
+  add(v.HAlign());
+  add(v.VAlign());
+  add(v.HeightMode());
+  for (auto value : {v.HeightValue(), v.MinWidth(), v.MaxWidth()}) add(value);
+  return text;
+}
+
+// A record makes its values from the string only when they are first read; what it then
+// reads must be what a record that kept them all along holds.
+TEST(CSSValuesReadLate, AgreeWithValuesKeptAllAlong) {
+  const std::function<void(TCorvaneCSS&)> writes[] = {
+      [](TCorvaneCSS& css) { css.SetCSSClasses("col-3 col-lg-4 ml-2 pb-1 pull-right align-bottom vh-40 min-w-5px"); },
+      [](TCorvaneCSS& css) { css.ParseCSSString("  col h-50px mx-auto max-w-9px "); },
+      [](TCorvaneCSS& css) {
+        css.SetCSSClasses("btn m-1");
+        css.SetCSSClasses("col-md-6 p-2 align-middle");
+      },
+      [](TCorvaneCSS& css) {
+        TCorvaneCSS source(nullptr);
+        source.SetCSSClasses("col-sm-5 mt-3 h-25");
+        source.Values().Padding().SetAll(1);
+        css.Assign(source);
+      },
+      [](TCorvaneCSS&) {},
+  };
+  for (std::size_t i = 0; i < std::size(writes); ++i) {
+    SCOPED_TRACE(i);
+    TCorvaneCSS early(nullptr);
+    const std::string initial = Describe(early.Values());
+    writes[i](early);
+    TCorvaneCSS late(nullptr);
+    writes[i](late);
+    EXPECT_EQ(Describe(std::as_const(late).Values()), Describe(early.Values()));
+    EXPECT_EQ(late.CSSClasses(), early.CSSClasses());
+    if (i + 1 == std::size(writes)) {
+      EXPECT_EQ(Describe(late.Values()), initial);
+    }
+  }
 }
 
 // ---- Copying ----

@@ -293,11 +293,9 @@ public:
   [[nodiscard]] TPopupMenu* ContextMenu() const { return FContextMenu; }
   void ControlsLayoutItemClick(TObject* Sender);
 
-  // ---- Grid pass, class application, child heights, height classes, row finishing (owned by the pass files) ----
-  // Declarations of this section are maintained by the grid pass's author; add the pass's
-  // private steps (LookupControlCSS, ApplyClassString, ApplySpacingClasses, FinishRow,
-  // ApplyHeightClassTokens, ...) here. Until the pass files land, the library does not link
-  // the functions of this section: nothing in the other sections stubs them.
+  // ---- Grid pass, class application, child heights, height classes, row finishing ----
+  // (GridPass.cpp, GridPassRows.cpp, RowFinishing.cpp, ClassApplication*.cpp,
+  // ChildHeights.cpp, HeightClasses.cpp)
   // A record kept for a child without a CorvaneCSS property lives in the child's TCorvaneCSS
   // data slot (SetData(std::make_unique<TCorvaneCSS>(child))), where FindExistingControlCSS
   // (ControlData.h) finds it without side effects; the container uses that to unhook records.
@@ -543,16 +541,16 @@ private:
   std::uint64_t FGridLayoutCount = 0;
   bool FChildRefreshOwed = false; // a child resized during a pass asked for a refresh
   bool FRunningOwedRefresh = false; // the owed refresh runs: not owed again to the pass it follows
-  // Children came or went inside BeginUpdate/EndUpdate: a pass, and a renumbering after
-  // removals, are owed to the end of the bracket.
+  [[nodiscard]] bool IsPassOwedTheWork() const;
   // The lists of children walked right now (TWalkedChildren): a child that leaves is blanked
   // in each.
   std::vector<std::vector<TControl*>*> FWalkedChildLists;
+  // Children came or went inside BeginUpdate/EndUpdate: a pass, and a renumbering after
+  // removals, are owed to the end of the bracket.
   bool FBulkPassOwed = false;
+  bool FIndicesRebuildOwed = false;
   // Loaded skipped its pass for an AutoHeight container inside that was still loading.
   bool FLoadPassOwed = false;
-  // The height the auto-height step last set, and the height before it (AutoHeight.cpp).
-  bool FIndicesRebuildOwed = false;
 
   // Published properties.
   int FGridColumns = 12;

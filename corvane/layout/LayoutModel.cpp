@@ -239,12 +239,16 @@ void TCorvaneLayout::Redraw() {
   InvalidateSelfAndParent();
 }
 
+// Work a child asks for while this container's pass resizes it waits for the end of the
+// pass, except while the refresh owed to that end is itself running.
+bool TCorvaneLayout::IsPassOwedTheWork() const { return FPerformingGridLayout && !FRunningOwedRefresh; }
+
 void TCorvaneLayout::UpdateLayout() {
   if (FUpdating || FMouseInteracting) return;
   // Asked for by a child that the pass is resizing (a label refitting its text): the realign
   // that ends the pass applies every child's classes, so asking for it applies them once
   // instead of once per such child. (The designer's realign leaves the classes to it.)
-  if (FPerformingGridLayout && !FRunningOwedRefresh && !IsDesigning()) {
+  if (IsPassOwedTheWork() && !IsDesigning()) {
     Realign();
     InvalidateRect(LocalRect());
     return;
@@ -280,7 +284,7 @@ void TCorvaneLayout::RefreshLayout() {
   // Asked for by a child that this container's pass is resizing (an image follows its size
   // with a refresh): the pass would refuse the refresh's own pass, and its classes and
   // realign would run once per such child; the refresh is owed to the end of the pass.
-  if (FPerformingGridLayout && !FRunningOwedRefresh) {
+  if (IsPassOwedTheWork()) {
     FChildRefreshOwed = true;
     return;
   }

@@ -217,6 +217,7 @@ void TCorvaneLayout::TakeOverButtonHeight(TControl* Button, bool OnlyWhenDifferi
 
 void TCorvaneLayout::AfterChildAdded(TControl* Child) {
   AdmitChildKind(*Child);
+  if (Child->FindData<TCorvaneControlData>()->LastVHPercentage >= 0) FChildViewportMemoryHeld = true;
   if (IsAdvancedButton(Child) && ImposesDefaultHeight()) TakeOverButtonHeight(Child, false);
   const bool designingAfterLoad = IsDesigning() && !IsLoading() && FInitialLoadComplete;
   if (FShowLayoutIndicators && designingAfterLoad && !IsDestroying()) UpdateLayoutIndicators();
@@ -416,8 +417,7 @@ void TCorvaneLayout::Resize() {
     UpdateDesignModeBreakpoints();
   }
   FResizing = true;
-  for (TFmxObject* child : Children())
-    if (auto* data = child->FindData<TCorvaneControlData>()) data->ResetViewportMemory();
+  ForgetChildViewportMemory();
   // The container's own OnResize may free it.
   const TDestructionWatch alive(*this);
   try {
@@ -432,6 +432,13 @@ void TCorvaneLayout::Resize() {
   if (!alive) return;
   FResizing = false;
   FinishResize();
+}
+
+void TCorvaneLayout::ForgetChildViewportMemory() {
+  if (!FChildViewportMemoryHeld) return;
+  FChildViewportMemoryHeld = false;
+  for (TFmxObject* child : Children())
+    if (auto* data = child->FindData<TCorvaneControlData>()) data->ResetViewportMemory();
 }
 
 void TCorvaneLayout::RunGridPassQuietly() {

@@ -71,10 +71,9 @@ void TCorvaneLayout::PerformOneGridPass() {
     PrepareGridPass();
     TGridPassState state(*this, alive);
     if (state.Children.empty()) return;
-    ApplyPassHeightClasses(state.Children);
-    if (!alive) return;
     placing = true;
     ReadGridInputs(state);
+    if (!alive) return;
     PlanGridColumns(state.Container, state.Inputs, state.Plan);
     WriteGridColumns(state);
     if (!alive) return;
@@ -98,26 +97,6 @@ void TCorvaneLayout::PrepareGridPass() {
   EnsureLayoutControlledButtons();
 }
 
-// Height classes first; viewport heights need the row position and wait for row finishing.
-void TCorvaneLayout::ApplyPassHeightClasses(const std::vector<TControl*>& Children) {
-  const TDestructionWatch alive(*this);
-  for (std::size_t index = 0; index < Children.size() && alive; ++index) {
-    TControl* child = Children[index];
-    if (child == nullptr || child->IsDestroying()) continue;
-    try {
-      TCorvaneCSS* record = CachedControlCSS(child);
-      if (record == nullptr) continue;
-      // Held: a height change may notify handlers that rewrite the record.
-      const std::shared_ptr<const TParsedClasses> classes = ParsedClassesOf(child, *record);
-      // Only family edits take a height without a height class.
-      if (classes->Tokens.Lower.empty() || (!classes->HasHeightClass && !PolicyOf(*child).KeepsNaturalHeight)) continue;
-      ApplyHeightClasses(child, classes->Tokens, THeightTokenSet::WithoutViewport);
-    } catch (const std::exception&) {
-      // A failure skips this child only.
-    }
-  }
-}
-
 TCorvaneLayout::TGridPassScratch& TCorvaneLayout::PassScratch() {
   if (FPassScratch == nullptr) FPassScratch = std::make_unique<TGridPassScratch>();
   return *FPassScratch;
@@ -131,16 +110,18 @@ void TCorvaneLayout::ReadGridInputs(TGridPassState& State) {
   State.Inputs.assign(count, TGridChildInput{});
   State.Records.assign(count, nullptr);
   State.Classes.assign(count, nullptr);
-  for (std::size_t index = 0; index < count; ++index) {
-    TControl* child = State.Children[index];
+  for (std::size_t index = 0; index < count && State.Alive; ++index) {
     TGridChildInput& input = State.Inputs[index];
-    input.Visible = child != nullptr && !child->IsDestroying() && child->Visible();
-    if (child == nullptr || child->IsDestroying()) continue;
-    try {
-      input.Placeable = ReadGridChildInput(State, index);
-    } catch (const std::exception&) {
-      input.Placeable = false; // left where it was
+    if (const TControl* child = State.Children[index]; child != nullptr && !child->IsDestroying()) {
+      try {
+        input.Placeable = ReadGridChildInput(State, index);
+      } catch (const std::exception&) {
+        input.Placeable = false; // left where it was
+      }
     }
+    // Read after the child's height classes, whose handlers may hide or free it.
+    const TControl* child = State.Children[index];
+    input.Visible = child != nullptr && !child->IsDestroying() && child->Visible();
   }
   // Only a pull-left child compares focus orders, its own with its row's.
   const auto pullsLeft = [](const TGridChildInput& Input) { return Input.Pull == TGridPull::Left; };
@@ -154,13 +135,21 @@ void TCorvaneLayout::ReadGridInputs(TGridPassState& State) {
 }
 
 // What one child asks for: its span at the breakpoint, a row of its own, its margins,
-// limits, pull and focus order. False when it has no record to read.
+// limits, pull and focus order. False when it has no record to read. Its height classes are
+// applied first, in the same visit: at many children, a separate sweep for them cost more in
+// memory traffic than the work it did.
 bool TCorvaneLayout::ReadGridChildInput(TGridPassState& State, std::size_t Index) {
   TControl& child = *State.Children[Index];
   TCorvaneCSS* record = CachedControlCSS(&child);
   if (record == nullptr) return false;
-  State.Records[Index] = record;
   State.Classes[Index] = ParsedClassesOf(&child, *record);
+  if (ApplyPassHeightClasses(child, *State.Classes[Index])) {
+    // A height change may notify handlers that rewrite the record, or free the child.
+    if (!State.Alive || State.Children[Index] == nullptr || child.IsDestroying()) return false;
+    if (record = CachedControlCSS(&child); record == nullptr) return false;
+    State.Classes[Index] = ParsedClassesOf(&child, *record);
+  }
+  State.Records[Index] = record;
   const TParsedClasses& classes = *State.Classes[Index];
   TGridChildInput& input = State.Inputs[Index];
   input.Row = {ColumnSpanAt(classes.ColumnRules, BreakpointRankForWidth(Width()), FGridColumns),
@@ -177,6 +166,20 @@ bool TCorvaneLayout::ReadGridChildInput(TGridPassState& State, std::size_t Index
   input.AutoMargins = classes.AutoMarginsX;
   input.TopMarginStep = classes.LargestTopMarginStep;
   input.BottomMarginStep = classes.LargestBottomMarginStep;
+  return true;
+}
+
+// Height classes come before the child's width is read; viewport heights need the row's
+// position and wait for row finishing. True when the classes were applied. Classes must be
+// held by the caller: a height change may notify handlers that rewrite the record.
+bool TCorvaneLayout::ApplyPassHeightClasses(TControl& Child, const TParsedClasses& Classes) {
+  // Only family edits take a height without a height class.
+  if (Classes.Tokens.Lower.empty() || (!Classes.HasHeightClass && !PolicyOf(Child).KeepsNaturalHeight)) return false;
+  try {
+    ApplyHeightClasses(&Child, Classes.Tokens, THeightTokenSet::WithoutViewport);
+  } catch (const std::exception&) {
+    // The child keeps the height it had.
+  }
   return true;
 }
 

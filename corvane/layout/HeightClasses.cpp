@@ -208,6 +208,7 @@ void TCorvaneLayout::ApplyViewportHeight(TControl* Control, int Percent) {
   const double height = static_cast<double>(GetViewportSpace(Control)) * Percent / 100;
   if (std::abs(Control->Height() - height) > 2) SetControlHeightSafe(Control, static_cast<float>(height));
   data.LastVHPercentage = Percent;
+  FChildViewportMemoryHeld = true;
   data.LastVHPosition = Control->Position().Y();
   data.LastVHHeight = Control->Height();
 }

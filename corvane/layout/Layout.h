@@ -344,10 +344,10 @@ private:
   // Grid pass, one function per step (GridPass.cpp, GridPassRows.cpp): the engine's input
   // read from the children, its plan written back, then the rows finished top to bottom.
   void PrepareGridPass();
-  void ApplyPassHeightClasses(const std::vector<TControl*>& Children);
   TGridPassScratch& PassScratch();
   void ReadGridInputs(TGridPassState& State);
   bool ReadGridChildInput(TGridPassState& State, std::size_t Index);
+  bool ApplyPassHeightClasses(TControl& Child, const TParsedClasses& Classes);
   void WriteGridColumns(TGridPassState& State);
   void WriteGridChild(TGridPassState& State, std::size_t Index);
   void RecordPlacement(const TGridPassState& State, std::size_t Index);
@@ -452,6 +452,7 @@ private:
   // refresh they ask for runs once, still seeing the pass as running.
   void RunGridPass();                                   // FrameworkEvents.cpp
   void RunGridPassQuietly();                            // FrameworkEvents.cpp, failures swallowed
+  void ForgetChildViewportMemory();                     // FrameworkEvents.cpp
   void RunOwedChildRefresh();                           // FrameworkEvents.cpp
   // Loading: the pass of Loaded waits for the AutoHeight containers inside that are still
   // loading; the last of them to be laid out runs it.                     FrameworkEvents.cpp
@@ -541,6 +542,9 @@ private:
   std::uint64_t FGridLayoutCount = 0;
   bool FChildRefreshOwed = false; // a child resized during a pass asked for a refresh
   bool FRunningOwedRefresh = false; // the owed refresh runs: not owed again to the pass it follows
+  // Some child may remember a viewport-height class (TCorvaneControlData::LastVHPercentage):
+  // a resize forgets it. Without one, a resize need not visit every child to forget nothing.
+  bool FChildViewportMemoryHeld = false;
   [[nodiscard]] bool IsPassOwedTheWork() const;
   // The lists of children walked right now (TWalkedChildren): a child that leaves is blanked
   // in each.

@@ -193,6 +193,32 @@ TEST_F(ChildHeights, ViewportShareTakesTheSpaceBelowWhatIsAbove) {
   EXPECT_EQ(data->LastVHHeight, 200);
 }
 
+// A resize forgets what viewport class each child last had, also for a child that arrived
+// remembering one from another container.
+TEST_F(ChildHeights, AResizeForgetsViewportMemory) {
+  const auto expectForgotten = [](const TGridItem* Child) {
+    const auto* data = Child->FindData<TCorvaneControlData>();
+    EXPECT_EQ(data->LastVHPercentage, -1);
+    EXPECT_EQ(data->LastVHPosition, -1);
+    EXPECT_EQ(data->LastVHHeight, -1);
+  };
+  Layout->SetHeight(468);
+  auto* other = new TCorvaneLayout(Owner.get());
+  other->SetBounds(0, 0, 300, 400);
+  TGridItem* arrival = AddItem("", 32, other);
+  other->ApplyHeightClassTokens(arrival, {"vh-25"});
+  arrival->SetParent(Layout);
+  ASSERT_EQ(arrival->FindData<TCorvaneControlData>()->LastVHPercentage, 25);
+  Layout->SetWidth(Layout->Width() + 50);
+  expectForgotten(arrival);
+
+  TGridItem* item = AddItem("");
+  Layout->ApplyHeightClassTokens(item, {"vh-50"});
+  ASSERT_EQ(item->FindData<TCorvaneControlData>()->LastVHPercentage, 50);
+  Layout->SetWidth(Layout->Width() + 50);
+  expectForgotten(item);
+}
+
 TEST_F(ChildHeights, MinimumViewportHeightNeverShrinks) {
   Layout->SetHeight(300);
   TGridItem* below = AddItem("");

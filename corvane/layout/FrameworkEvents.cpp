@@ -380,14 +380,10 @@ void TCorvaneLayout::DoRealign() {
     TRectangle::DoRealign();
     return;
   }
-  const std::vector<TFmxObject*> children = Children();
-  for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    auto* child = corvane::AsControl(*it);
-    if (child == nullptr || child->Parent() != this) continue;
-    CorrectEditHeight(child);
-    if (IsAdvancedButton(child) && ImposesDefaultHeight()) TakeOverButtonHeight(child, true);
-  }
   if (IsDesigning()) {
+    const std::vector<TFmxObject*> children = Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+      if (auto* child = corvane::AsControl(*it); child != nullptr && child->Parent() == this) KeepChildHeight(child);
     CheckChildVisibility();
     if (!IsDesignerActivelyResizing() && !FUpdating) {
       TFlagGuard updating(FUpdating);
@@ -397,13 +393,25 @@ void TCorvaneLayout::DoRealign() {
   } else {
     TFlagGuard updating(FUpdating);
     ApplyOwnPaddingClasses();
-    const std::vector<TFmxObject*> current = Children();
-    for (auto it = current.rbegin(); it != current.rend(); ++it)
-      if (auto* child = corvane::AsControl(*it); child != nullptr && child->Parent() == this && child->Visible())
-        ApplyCorvaneToControl(child);
+    // One visit per child: at many children, a sweep for the heights and another for the
+    // classes cost more in memory traffic than the work they did.
+    const std::vector<TFmxObject*> children = Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+      auto* child = corvane::AsControl(*it);
+      if (child == nullptr || child->Parent() != this) continue;
+      const TDestructionWatch childAlive(*child);
+      KeepChildHeight(child);
+      if (childAlive && child->Parent() == this && child->Visible()) ApplyCorvaneToControl(child);
+    }
     ApplyMaxWidth();
   }
   TRectangle::DoRealign();
+}
+
+// An edit keeps its natural height, and an advanced button the container's, whatever moved them.
+void TCorvaneLayout::KeepChildHeight(TControl* Child) {
+  CorrectEditHeight(Child);
+  if (IsAdvancedButton(Child) && ImposesDefaultHeight()) TakeOverButtonHeight(Child, true);
 }
 
 void TCorvaneLayout::Resize() {

@@ -453,6 +453,7 @@ private:
   void RunGridPass();                                   // FrameworkEvents.cpp
   void RunGridPassQuietly();                            // FrameworkEvents.cpp, failures swallowed
   void ForgetChildViewportMemory();                     // FrameworkEvents.cpp
+  void KeepChildHeight(TControl* Child);                // FrameworkEvents.cpp
   void RunOwedChildRefresh();                           // FrameworkEvents.cpp
   // Loading: the pass of Loaded waits for the AutoHeight containers inside that are still
   // loading; the last of them to be laid out runs it.                     FrameworkEvents.cpp

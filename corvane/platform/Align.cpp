@@ -103,6 +103,10 @@ void AlignChildren(const std::vector<TFmxObject*>& Children, TRectF ClientArea, 
     if (!IsMost(c->Align()) && !IsEdge(c->Align())) FillRemaining(*c, area, WholeArea);
 }
 
+bool IsArrangedByParent(const TControl& Control) {
+  return Control.Align() != A::None || Control.Anchors() != TAnchors{TAnchorKind::akLeft, TAnchorKind::akTop};
+}
+
 void ApplyAnchors(const std::vector<TFmxObject*>& Children, TSizeF OldSize, TSizeF NewSize) {
   const float dw = NewSize.Width - OldSize.Width;
   const float dh = NewSize.Height - OldSize.Height;

@@ -6,6 +6,7 @@
 
 namespace corvane {
 
+class TControl;
 class TFmxObject;
 
 // Docks the controls among Children whose Align is not None inside ClientArea (the
@@ -18,5 +19,8 @@ void AlignChildren(const std::vector<TFmxObject*>& Children, TRectF ClientArea, 
 // keep their distances to the edges they are anchored to, after the parent went from
 // OldSize to NewSize.
 void ApplyAnchors(const std::vector<TFmxObject*>& Children, TSizeF OldSize, TSizeF NewSize);
+
+// Whether its parent's realign moves Control: docked, or anchored other than left-top.
+[[nodiscard]] bool IsArrangedByParent(const TControl& Control);
 
 } // namespace corvane

@@ -166,7 +166,17 @@ void TControl::PaddingChanged() { Realign(); }
 void TControl::SetAlign(TAlignLayout Value) {
   if (Value == align_) return;
   align_ = Value;
+  TellParentIfArranged();
   RequestParentRealign();
+}
+
+void TControl::SetAnchors(TAnchors Value) {
+  anchors_ = Value;
+  TellParentIfArranged();
+}
+
+void TControl::TellParentIfArranged() {
+  if (parent_control_ != nullptr && IsArrangedByParent(*this)) parent_control_->children_may_be_arranged_ = true;
 }
 
 void TControl::RequestParentRealign() {
@@ -206,9 +216,17 @@ void TControl::DoRealign() {
     aligned_size_ = size;
     return;
   }
+  if (!children_may_be_arranged_) {
+    aligned_size_ = size;
+    return;
+  }
   ApplyAnchors(Children(), aligned_size_, size);
   aligned_size_ = size;
   AlignChildren(Children(), padding_.PaddingRect(LocalRect()), LocalRect());
+  children_may_be_arranged_ = std::any_of(Children().begin(), Children().end(), [](TFmxObject* Child) {
+    const TControl* control = corvane::AsControl(Child);
+    return control != nullptr && IsArrangedByParent(*control);
+  });
 }
 
 void TControl::BeginUpdate() { ++update_count_; }
@@ -344,6 +362,7 @@ void TControl::DoRemoveObject(TFmxObject* AObject) {
 
 void TControl::ParentChanged() {
   parent_control_ = corvane::AsControl(Parent());
+  TellParentIfArranged();
   TFmxObject::ParentChanged();
 }
 

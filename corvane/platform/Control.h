@@ -131,7 +131,7 @@ public:
   [[nodiscard]] TAlignLayout Align() const { return align_; }
   virtual void SetAlign(TAlignLayout Value);
   [[nodiscard]] TAnchors Anchors() const { return anchors_; }
-  void SetAnchors(TAnchors Value) { anchors_ = Value; }
+  void SetAnchors(TAnchors Value);
   // Lays out the docked children again, now or, inside BeginUpdate/EndUpdate or a running
   // realign, once when that ends.
   void Realign();
@@ -297,6 +297,8 @@ private:
   void PaddingChanged();
   // Asks the parent to realign when this control is docked.
   void RequestParentRealign();
+  // Marks the parent as having a docked or anchored child when this control is one.
+  void TellParentIfArranged();
   void SizeChanged();
 
   // What most controls never set: a form of thousands of laid-out children would pay for
@@ -370,6 +372,10 @@ private:
   bool realign_settled_ : 1 = false;
   // The size's PlatformDefault, kept here among the other flags.
   bool size_platform_default_ : 1 = true;
+  // Some child may be docked or anchored other than left-top. Set when one might have
+  // become so, cleared by a realign that found none: a parent of thousands of children that
+  // places them itself need not visit them all on every realign to find nothing to do.
+  bool children_may_be_arranged_ : 1 = false;
   // The size at the last realign, from which anchored children move.
   TSizeF aligned_size_;
   std::uint64_t repaint_count_ = 0;

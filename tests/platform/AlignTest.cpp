@@ -199,5 +199,42 @@ INSTANTIATE_TEST_SUITE_P(
                       TAnchorCase{"None", {}, {60, 35, 90, 55}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A control parent skips its children on a realign once it found none docked or anchored;
+// a child that becomes one afterwards, however it does, is arranged again from the next one.
+TEST(Anchoring, AChildArrangedAfterAQuietRealignStillMoves) {
+  const struct {
+    const char* name;
+    std::function<void(TControl& Parent, TControl& Child, TControl& Elsewhere)> arrange;
+    TRectF expected; // child at (10, 10, 40, 30) in a 100 x 100 parent grown to 200 x 150
+  } cases[] = {
+      {"AnchorsSet", [](TControl&, TControl& c, TControl&) { c.SetAnchors({K::akRight, K::akBottom}); },
+       {110, 60, 140, 80}},
+      {"AlignSet", [](TControl&, TControl& c, TControl&) { c.SetAlign(A::Client); }, {0, 0, 200, 150}},
+      {"DockedChildArrives",
+       [](TControl& p, TControl& c, TControl& elsewhere) {
+         c.SetParent(&elsewhere);
+         c.SetAlign(A::Client);
+         c.SetParent(&p);
+       },
+       {0, 0, 200, 150}},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    TControl owner(nullptr);
+    TControl elsewhere(nullptr);
+    auto* parent = new TControl(&owner);
+    parent->SetBounds(0, 0, 100, 100);
+    parent->SetParent(&owner);
+    auto* child = new TControl(&owner);
+    child->SetBounds(10, 10, 30, 20);
+    child->SetParent(parent);
+    parent->SetWidth(90);
+    parent->SetWidth(100);
+    k.arrange(*parent, *child, elsewhere);
+    parent->SetBounds(0, 0, 200, 150);
+    EXPECT_EQ(child->BoundsRect(), k.expected);
+  }
+}
+
 } // namespace
 } // namespace corvane

@@ -1,11 +1,11 @@
 // The grid pass: places the managed children in rows of GridColumns columns.
 //
-// PerformGridLayout runs these steps in order: the guards; emptying the record cache; taking
-// over layout-controlled buttons; the children in layout order; their height classes; one
-// input record per child; the grid engine's plan (GridEngine.h: rows, widths, left edges);
-// writing the plan to the children; finishing the rows top to bottom (GridPassRows.cpp,
-// RowFinishing.cpp); auto height (AutoHeight.cpp); vertical automatic margins; children
-// aligned to the bottom or the top; the closing repaint.
+// PerformGridLayout runs these steps in order: the guards; taking over layout-controlled
+// buttons; the children in layout order; one input record per child, read in the same visit
+// that applies its height classes; the grid engine's plan (GridEngine.h: rows, widths, left
+// edges); writing the plan to the children and finishing their rows, row by row top to
+// bottom (GridPassRows.cpp, RowFinishing.cpp); auto height (AutoHeight.cpp); vertical
+// automatic margins; children aligned to the bottom or the top; the closing repaint.
 
 #include <corvane/layout/BreakpointNames.h>
 #include <corvane/layout/ChildKinds.h>
@@ -75,9 +75,7 @@ void TCorvaneLayout::PerformOneGridPass() {
     ReadGridInputs(state);
     if (!alive) return;
     PlanGridColumns(state.Container, state.Inputs, state.Plan);
-    WriteGridColumns(state);
-    if (!alive) return;
-    FinishGridRows(state);
+    PlaceGridRows(state);
     if (!alive) return;
     SettleSequentialTabOrder();
     PerformAutoHeightStep();
@@ -183,13 +181,18 @@ bool TCorvaneLayout::ApplyPassHeightClasses(TControl& Child, const TParsedClasse
   return true;
 }
 
-// The one writer of the plan: each placed child gets its width, margins and left edge.
-void TCorvaneLayout::WriteGridColumns(TGridPassState& State) {
-  for (std::size_t index = 0; index < State.Children.size() && State.Alive; ++index) {
-    TControl* child = State.Children[index];
-    if (child == nullptr || child->IsDestroying() || !State.Plan.Children[index].Placed) continue;
-    WriteGridChild(State, index);
+// The one writer of the plan: each placed child from First on gets its width, margins and
+// left edge, up to the last child of row LastRow (the plan numbers rows in child order).
+// Returns the first child not written.
+std::size_t TCorvaneLayout::WriteGridChildrenUpTo(TGridPassState& State, std::size_t First, int LastRow) {
+  std::size_t index = First;
+  for (; index < State.Children.size() && State.Alive; ++index) {
+    const TGridChildOutput& out = State.Plan.Children[index];
+    if (!out.Placed) continue;
+    if (out.Row.Row > LastRow) break;
+    if (TControl* child = State.Children[index]; child != nullptr && !child->IsDestroying()) WriteGridChild(State, index);
   }
+  return index;
 }
 
 void TCorvaneLayout::WriteGridChild(TGridPassState& State, std::size_t Index) {

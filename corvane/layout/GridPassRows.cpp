@@ -1,6 +1,6 @@
-// The grid pass between rows: each row of the plan finished top to bottom, the spacing
-// between rows, the row rectangles for row colouring, and the tab order that finished rows
-// owe.
+// The grid pass between rows: each row of the plan written and finished top to bottom, the
+// spacing between rows, the row rectangles for row colouring, and the tab order that
+// finished rows owe.
 
 #include <corvane/layout/GridEngine.h>
 #include <corvane/layout/GridPassState.h>
@@ -8,33 +8,43 @@
 #include <corvane/platform/Control.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace corvane {
 
+// The plan goes to the children row by row: a row's children are written (GridPass.cpp),
+// then the row is finished while they are still at hand. Writing every child before
+// finishing any row visited each child twice from memory, which at many children cost more
+// than the work itself.
+//
 // Rows go down one after the other: each starts below the last one's finished height, its
 // bottom margin and the spacing (GridEngine.h). The last row adds neither, and its rectangle
 // reaches the container's bottom padding.
-void TCorvaneLayout::FinishGridRows(TGridPassState& State) {
+void TCorvaneLayout::PlaceGridRows(TGridPassState& State) {
   const bool colouring = FEvenRowColour != 0 || FOddRowColour != 0;
   float top = Padding().Top();
+  std::size_t written = 0;
   const std::vector<TGridPlannedRow>& rows = State.Plan.Rows;
   for (std::size_t row = 0; row < rows.size() && State.Alive; ++row) {
+    written = WriteGridChildrenUpTo(State, written, rows[row].Number);
+    if (!State.Alive) return;
     const bool last = row + 1 == rows.size();
     // A member freed or moved away by a handler since is blanked in the pass's list.
     const std::span<const std::size_t> members = State.Plan.MembersOf(rows[row]);
     const bool anyMember =
         std::any_of(members.begin(), members.end(), [&](std::size_t index) { return State.Children[index] != nullptr; });
-    if (last && !anyMember) return;
+    if (last && !anyMember) break;
     const float height = FinishRow(State, rows[row], top);
     if (!State.Alive) return;
     if (last) {
       if (colouring) AddRowRect(top, Height() - Padding().Bottom());
-      return;
+      break;
     }
     if (colouring) AddRowRect(top, top + height + FRowSpacing - 2);
     const TGridRowSeparation separation = SeparationAfterRow(State.Container, State.Inputs, members);
     top = static_cast<float>(static_cast<double>(top) + height + separation.BottomMargin + separation.Gap);
   }
+  WriteGridChildrenUpTo(State, written, std::numeric_limits<int>::max());
 }
 
 void TCorvaneLayout::AddRowRect(float Top, float Bottom) {

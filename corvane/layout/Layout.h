@@ -348,11 +348,11 @@ private:
   void ReadGridInputs(TGridPassState& State);
   bool ReadGridChildInput(TGridPassState& State, std::size_t Index);
   bool ApplyPassHeightClasses(TControl& Child, const TParsedClasses& Classes);
-  void WriteGridColumns(TGridPassState& State);
+  std::size_t WriteGridChildrenUpTo(TGridPassState& State, std::size_t First, int LastRow);
   void WriteGridChild(TGridPassState& State, std::size_t Index);
   void RecordPlacement(const TGridPassState& State, std::size_t Index);
   void UpdateRichTextChild(TControl* Control, TCorvaneCSS* Record);
-  void FinishGridRows(TGridPassState& State);
+  void PlaceGridRows(TGridPassState& State);
   void AddRowRect(float Top, float Bottom);
   void ApplyVerticalAutoMargins(const TGridPassState& State);
   void PlaceAlignedChildren(const TGridPassState& State);

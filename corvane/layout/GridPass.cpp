@@ -120,6 +120,10 @@ void TCorvaneLayout::ReadGridInputs(TGridPassState& State) {
     // Read after the child's height classes, whose handlers may hide or free it.
     const TControl* child = State.Children[index];
     input.Visible = child != nullptr && !child->IsDestroying() && child->Visible();
+    if (child == nullptr) continue;
+    State.AnyFocusable = State.AnyFocusable || child->CanFocus();
+    if (const auto* data = child->FindData<TCorvaneControlData>(); data != nullptr && !data->ExtraStr.empty())
+      State.AnyAlignmentMark = true;
   }
   // Only a pull-left child compares focus orders, its own with its row's.
   const auto pullsLeft = [](const TGridChildInput& Input) { return Input.Pull == TGridPull::Left; };
@@ -252,6 +256,7 @@ void TCorvaneLayout::UpdateRichTextChild(TControl* Control, TCorvaneCSS* Record)
 // Bottom-aligned children leave their rows and stack at the container's bottom, the
 // highest layout index lowest; top-aligned children go back to the container's top.
 void TCorvaneLayout::PlaceAlignedChildren(const TGridPassState& State) {
+  if (!State.AnyAlignmentMark) return;
   std::vector<std::pair<int, TControl*>> stack;
   for (TControl* child : State.Children) {
     const auto* data = child == nullptr ? nullptr : child->FindData<TCorvaneControlData>();

@@ -25,6 +25,11 @@ void TCorvaneLayout::PlaceGridRows(TGridPassState& State) {
   float top = Padding().Top();
   std::size_t written = 0;
   const std::vector<TGridPlannedRow>& rows = State.Plan.Rows;
+  // The tab order follows the positions: the engine read every child's tab order before
+  // anything moved, so one sort at the end of the pass does for every row. None is owed
+  // when no child can take the focus and every child is one of the pass's.
+  FSequentialTabOrderOwed =
+      !rows.empty() && (State.AnyFocusable || State.Children.size() != static_cast<std::size_t>(ChildrenCount()));
   for (std::size_t row = 0; row < rows.size() && State.Alive; ++row) {
     written = WriteGridChildrenUpTo(State, written, rows[row].Number);
     if (!State.Alive) return;

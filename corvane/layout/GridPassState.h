@@ -77,6 +77,11 @@ struct TCorvaneLayout::TGridPassState {
   // What the engine gives back.
   TGridColumnPlan& Plan = Scratch.Plan;
   std::vector<std::size_t>& RowOwned = Scratch.RowOwned;
+  // Seen while the children were read or their rows finished: a child that could take the
+  // focus, and one marked to align to the top or bottom. Without either, the tab-order sort
+  // and the placing of aligned children need not visit every child again.
+  bool AnyFocusable = false;
+  bool AnyAlignmentMark = false;
 };
 
 // A member of the row being finished, with the record and classes the pass read of it.

@@ -396,7 +396,7 @@ private:
   float FinishRow(TGridPassState& State, const TGridPlannedRow& Row, float RowTop);
   float GetVerticalPosition(const TRowMember& Member, float RowTop, float RowHeight);
   void SetNaturalRowHeight(const TRowMember& Member);
-  void PlaceRowChild(const TRowMember& Member, float RowTop, float RowHeight);
+  bool PlaceRowChild(const TRowMember& Member, float RowTop, float RowHeight);
   void EqualiseRowChild(const TRowMember& Member, float RowHeight);
   void EqualiseRowLabel(const TRowMember& Member, const TGridPassState& State, const std::vector<std::size_t>& Row,
                         float RowHeight);

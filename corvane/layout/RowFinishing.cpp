@@ -3,8 +3,8 @@
 // row's height. Returns the row's height for the pass to move down by. The members' records
 // and classes are the ones the pass read before placing anything (GridPassState.h).
 //
-//   1. natural heights   2. row height   3. first placement and viewport heights
-//   4. final placement and equal heights   5. tab order   6. the row's height
+// In order: natural heights; the row's height; first placement and viewport heights; final
+// placement and equal heights; the row's height as its members left it.
 
 #include <corvane/controls/FamilyControls.h>
 #include <corvane/layout/ChildKinds.h>
@@ -76,7 +76,7 @@ float TCorvaneLayout::FinishRow(TGridPassState& State, const TGridPlannedRow& Ro
   if (!alive) return 0;
   // Placing each member in the row and evening up heights.
   forEachMember([&](const TRowMember& member) {
-    PlaceRowChild(member, RowTop, rowHeight);
+    if (PlaceRowChild(member, RowTop, rowHeight)) State.AnyAlignmentMark = true;
     const bool isLabel = PolicyOf(*member.Control).EqualisedAsLabel;
     if (!FEqualRowHeights && !isLabel) return;
     if (FMouseInteracting || FRecentMouseInteraction || IsAutoFittingRichText(member.Control)) return;
@@ -87,9 +87,6 @@ float TCorvaneLayout::FinishRow(TGridPassState& State, const TGridPlannedRow& Ro
     }
   });
   if (!alive) return 0;
-  // The tab order follows the positions: the engine read every child's tab order before
-  // anything moved, so one sort at the end of the pass does for every row.
-  FSequentialTabOrderOwed = true;
   // The row's height as its members left it.
   float tallest = 0;
   for (std::size_t index : members)
@@ -116,7 +113,8 @@ void TCorvaneLayout::SetNaturalRowHeight(const TRowMember& Member) {
 }
 
 // A member at its vertical place in the row: centred for "my-auto", else by its alignment.
-void TCorvaneLayout::PlaceRowChild(const TRowMember& Member, float RowTop, float RowHeight) {
+// True when the member carries an alignment mark.
+bool TCorvaneLayout::PlaceRowChild(const TRowMember& Member, float RowTop, float RowHeight) {
   TControl* control = Member.Control;
   if (Member.Classes->CentresVertically) {
     const double free = static_cast<double>(RowHeight) - control->Height();
@@ -125,9 +123,10 @@ void TCorvaneLayout::PlaceRowChild(const TRowMember& Member, float RowTop, float
   } else {
     control->Position().SetY(GetVerticalPosition(Member, RowTop, RowHeight));
   }
-  if (const std::string* mark = ExtraStrOf(*control); mark != nullptr && !mark->empty()) {
-    control->Position().SetY(GetVerticalPosition(Member, RowTop, RowHeight));
-  }
+  const std::string* mark = ExtraStrOf(*control);
+  if (mark == nullptr || mark->empty()) return false;
+  control->Position().SetY(GetVerticalPosition(Member, RowTop, RowHeight));
+  return true;
 }
 
 // A label keeps its own height when it is the row's tallest or stands alone.

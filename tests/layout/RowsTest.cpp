@@ -97,6 +97,19 @@ TEST_F(RowFinishing, TabOrderFollowsRowsThenColumns) {
   EXPECT_EQ(b->TabOrder(), 2);
 }
 
+// The pass's children cannot take the focus, but a child it does not place (no owner) can:
+// the tab order is still settled after the pass.
+TEST_F(RowFinishing, TabOrderSettlesAChildThePassLeavesOut) {
+  AddItem("col-6", 30);
+  AddItem("col-6", 30);
+  auto* unowned = new TGridItem(nullptr); // freed with the container
+  unowned->SetCanFocus(true);
+  unowned->SetTabOrder(5);
+  unowned->SetParent(Layout);
+  Layout->ForceRefresh();
+  EXPECT_EQ(unowned->TabOrder(), 0);
+}
+
 TEST_F(RowFinishing, APullLeftChildYieldsToAFocusableMemberEarlierInTabOrder) {
   TGridItem* first = AddItem("col-6", 30);
   TGridItem* pulled = AddItem("col-6 pull-left", 30);

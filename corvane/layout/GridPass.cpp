@@ -67,6 +67,7 @@ void TCorvaneLayout::PerformOneGridPass() {
   ++FGridLayoutCount;
   FSequentialTabOrderOwed = false;
   bool placing = false;
+  bool childrenRepainted = false;
   try {
     PrepareGridPass();
     TGridPassState state(*this, alive);
@@ -82,11 +83,12 @@ void TCorvaneLayout::PerformOneGridPass() {
     if (!alive) return;
     ApplyVerticalAutoMargins(state);
     PlaceAlignedChildren(state);
+    childrenRepainted = state.EveryChildRepainted;
   } catch (const std::exception&) {
     // A failure ends the pass quietly; what was already written to the children stays.
     if (alive) SettleSequentialTabOrder();
   }
-  if (placing && alive) FinishGridPass();
+  if (placing && alive) FinishGridPass(childrenRepainted);
 }
 
 // Controlled buttons are taken over again by every pass.
@@ -186,15 +188,19 @@ bool TCorvaneLayout::ApplyPassHeightClasses(TControl& Child, const TParsedClasse
 }
 
 // The one writer of the plan: each placed child from First on gets its width, margins and
-// left edge, up to the last child of row LastRow (the plan numbers rows in child order).
-// Returns the first child not written.
+// left edge, up to the last child of row LastRow (the plan numbers rows in child order), and
+// every child visited its closing repaint. Returns the first child not visited.
 std::size_t TCorvaneLayout::WriteGridChildrenUpTo(TGridPassState& State, std::size_t First, int LastRow) {
+  const bool repainting = !IsLoading();
   std::size_t index = First;
   for (; index < State.Children.size() && State.Alive; ++index) {
     const TGridChildOutput& out = State.Plan.Children[index];
-    if (!out.Placed) continue;
-    if (out.Row.Row > LastRow) break;
-    if (TControl* child = State.Children[index]; child != nullptr && !child->IsDestroying()) WriteGridChild(State, index);
+    if (out.Placed && out.Row.Row > LastRow) break;
+    TControl* child = State.Children[index];
+    if (child == nullptr || child->IsDestroying()) continue;
+    const TDestructionWatch childAlive(*child);
+    if (out.Placed) WriteGridChild(State, index);
+    if (repainting && childAlive) child->Repaint();
   }
   return index;
 }
@@ -273,13 +279,16 @@ void TCorvaneLayout::PlaceAlignedChildren(const TGridPassState& State) {
   }
 }
 
-// The closing repaint. The form keeps no invalidation state of its own: the repaint counts of the controls
-// are what a painter reads.
-void TCorvaneLayout::FinishGridPass() {
+// The closing repaint. The form keeps no invalidation state of its own: the repaint counts of
+// the controls are what a painter reads. The writer repaints the children it visits; the
+// others are repainted here.
+void TCorvaneLayout::FinishGridPass(bool ChildrenRepainted) {
   Redraw();
   if (IsLoading()) return;
-  for (TFmxObject* child : Children()) {
-    if (auto* control = corvane::AsControl(child)) control->Repaint();
+  if (!ChildrenRepainted) {
+    for (TFmxObject* child : Children()) {
+      if (auto* control = corvane::AsControl(child)) control->Repaint();
+    }
   }
   if (TControl* parent = ParentControl()) parent->Repaint();
 }

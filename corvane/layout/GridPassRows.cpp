@@ -49,7 +49,13 @@ void TCorvaneLayout::PlaceGridRows(TGridPassState& State) {
     const TGridRowSeparation separation = SeparationAfterRow(State.Container, State.Inputs, members);
     top = static_cast<float>(static_cast<double>(top) + height + separation.BottomMargin + separation.Gap);
   }
-  WriteGridChildrenUpTo(State, written, std::numeric_limits<int>::max());
+  written = WriteGridChildrenUpTo(State, written, std::numeric_limits<int>::max());
+  // A child that left or was freed meanwhile, or one the pass does not place, leaves the
+  // closing repaint to visit every child.
+  State.EveryChildRepainted = written == State.Children.size() &&
+                              State.Children.size() == static_cast<std::size_t>(ChildrenCount()) &&
+                              std::none_of(State.Children.begin(), State.Children.end(),
+                                           [](const TControl* Child) { return Child == nullptr; });
 }
 
 void TCorvaneLayout::AddRowRect(float Top, float Bottom) {

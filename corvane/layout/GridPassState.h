@@ -82,6 +82,8 @@ struct TCorvaneLayout::TGridPassState {
   // and the placing of aligned children need not visit every child again.
   bool AnyFocusable = false;
   bool AnyAlignmentMark = false;
+  // The writer gave every child of the container its closing repaint.
+  bool EveryChildRepainted = false;
 };
 
 // A member of the row being finished, with the record and classes the pass read of it.

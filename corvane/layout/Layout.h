@@ -356,7 +356,7 @@ private:
   void AddRowRect(float Top, float Bottom);
   void ApplyVerticalAutoMargins(const TGridPassState& State);
   void PlaceAlignedChildren(const TGridPassState& State);
-  void FinishGridPass();
+  void FinishGridPass(bool ChildrenRepainted);
   void SubscribeToChildResize(TControl* Control);
   // The record of a child, looked up once per pass (and hooked to the container each time).
   TCorvaneCSS* CachedControlCSS(TControl* Control);

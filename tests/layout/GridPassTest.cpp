@@ -50,6 +50,24 @@ TEST_F(GridPassGuards, NoPassWhileSuspendedOrWithoutChildren) {
   Layout->ResumeLayout();
 }
 
+// A pass repaints every child: the ones it places, a hidden one, and one it leaves out (no
+// owner), with or without such a child among them.
+TEST_F(GridPassGuards, APassRepaintsEveryChild) {
+  TGridItem* placed = AddItem("col-6", 40);
+  TGridItem* hidden = AddItem("col-6", 40);
+  hidden->SetVisible(false);
+  const auto expectRepainted = [&](std::vector<TGridItem*> Children) {
+    std::vector<std::uint64_t> before;
+    for (const TGridItem* child : Children) before.push_back(child->RepaintCount());
+    Layout->SetWidth(Layout->Width() + 10);
+    for (std::size_t i = 0; i < Children.size(); ++i) EXPECT_GT(Children[i]->RepaintCount(), before[i]) << i;
+  };
+  expectRepainted({placed, hidden});
+  auto* unowned = new TGridItem(nullptr); // freed with the container
+  unowned->SetParent(Layout);
+  expectRepainted({placed, hidden, unowned});
+}
+
 TEST_F(GridPassGuards, OneWidthChangeRunsABoundedNumberOfPasses) {
   for (int i = 0; i < 20; ++i) AddItem(i % 7 == 0 ? "col-12 m-1" : "col-12 col-md-6 col-lg-4 m-1", 32);
   const std::uint64_t before = Layout->GridLayoutCount();

@@ -194,4 +194,30 @@ TGridRowSeparation SeparationAfterRow(const TGridContainerInput& Container, std:
   return separation;
 }
 
+float NextRowTop(float RowTop, float RowHeight, const TGridRowSeparation& Separation) {
+  return static_cast<float>(static_cast<double>(RowTop) + RowHeight + Separation.BottomMargin + Separation.Gap);
+}
+
+TGridRowBand RowBand(const TGridContainerInput& Container, float RowTop, float RowHeight, bool LastRow,
+                     float ContentBottom) {
+  if (LastRow) return {RowTop, ContentBottom};
+  return {RowTop, RowTop + RowHeight + Container.RowSpacing - 2};
+}
+
+float MemberTopInRow(const TGridRowMember& Member, float RowTop, float RowHeight) {
+  const double top = static_cast<double>(RowTop) + Member.MarginTop;
+  const double free =
+      std::max(0.0, static_cast<double>(RowHeight) - Member.Height - Member.MarginTop - Member.MarginBottom);
+  if (Member.Align == TGridRowAlign::Stretch || !(Member.Height < RowHeight)) return static_cast<float>(top);
+  if (Member.Align == TGridRowAlign::Centre) return static_cast<float>(top + free / 2);
+  if (Member.Align == TGridRowAlign::Bottom) return static_cast<float>(top + free);
+  return static_cast<float>(top);
+}
+
+float SelfCentredMemberTop(const TGridRowMember& Member, float RowTop, float RowHeight) {
+  const double free = static_cast<double>(RowHeight) - Member.Height;
+  const double y = free > 0 ? RowTop + free / 2 + Member.MarginTop : RowTop + Member.MarginTop;
+  return static_cast<float>(y);
+}
+
 } // namespace corvane

@@ -7,8 +7,10 @@
 // records from its children, runs the engine and writes the outputs back in one go, and
 // tests run the engine on records alone.
 //
-// The vertical half of a pass (heights that depend on the control's kind, row finishing)
-// stays with the container; the engine gives it the rule for the gap between two rows.
+// The vertical half of a pass measures heights that depend on the control's kind and on text
+// measured at the width just written, so the container finishes each row itself; the engine
+// gives it the arithmetic: where a member sits in its row, the gap between two rows, where
+// the next row starts and the band a row colours.
 
 #include <corvane/layout/GridRows.h>
 
@@ -127,5 +129,35 @@ struct TGridRowSeparation {
 
 TGridRowSeparation SeparationAfterRow(const TGridContainerInput& Container, std::span<const TGridChildInput> Children,
                                       std::span<const std::size_t> RowMembers);
+
+// Where the top of the next row is: below this row's height, its bottom margin and the gap.
+[[nodiscard]] float NextRowTop(float RowTop, float RowHeight, const TGridRowSeparation& Separation);
+
+// The band coloured behind a row: down to the spacing below it, less two pixels, and for
+// the last row down to ContentBottom (the container's height less its bottom padding).
+struct TGridRowBand {
+  float Top = 0;
+  float Bottom = 0;
+};
+[[nodiscard]] TGridRowBand RowBand(const TGridContainerInput& Container, float RowTop, float RowHeight, bool LastRow,
+                                   float ContentBottom);
+
+// How a member of a row takes its place in the row's height.
+enum class TGridRowAlign : std::uint8_t { Stretch, Top, Centre, Bottom };
+
+// A member of a row as its row is finished: its height and margins as measured now.
+struct TGridRowMember {
+  float Height = 0;
+  float MarginTop = 0;
+  float MarginBottom = 0;
+  TGridRowAlign Align = TGridRowAlign::Stretch;
+};
+
+// The member's top in a row starting at RowTop and RowHeight tall: below its top margin, and
+// for one shorter than the row, centred or at the bottom of what its margins leave.
+[[nodiscard]] float MemberTopInRow(const TGridRowMember& Member, float RowTop, float RowHeight);
+// The same for a member that centres itself vertically ("my-auto"): centred in the whole
+// row's height, then moved down by its top margin.
+[[nodiscard]] float SelfCentredMemberTop(const TGridRowMember& Member, float RowTop, float RowHeight);
 
 } // namespace corvane

@@ -41,13 +41,9 @@ void TCorvaneLayout::PlaceGridRows(TGridPassState& State) {
     if (last && !anyMember) break;
     const float height = FinishRow(State, rows[row], top);
     if (!State.Alive) return;
-    if (last) {
-      if (colouring) AddRowRect(top, Height() - Padding().Bottom());
-      break;
-    }
-    if (colouring) AddRowRect(top, top + height + FRowSpacing - 2);
-    const TGridRowSeparation separation = SeparationAfterRow(State.Container, State.Inputs, members);
-    top = static_cast<float>(static_cast<double>(top) + height + separation.BottomMargin + separation.Gap);
+    if (colouring) AddRowRect(RowBand(State.Container, top, height, last, Height() - Padding().Bottom()));
+    if (last) break;
+    top = NextRowTop(top, height, SeparationAfterRow(State.Container, State.Inputs, members));
   }
   written = WriteGridChildrenUpTo(State, written, std::numeric_limits<int>::max());
   // A child that left or was freed meanwhile, or one the pass does not place, leaves the
@@ -58,8 +54,8 @@ void TCorvaneLayout::PlaceGridRows(TGridPassState& State) {
                                            [](const TControl* Child) { return Child == nullptr; });
 }
 
-void TCorvaneLayout::AddRowRect(float Top, float Bottom) {
-  FRowRects.push_back(TRectF{Padding().Left(), Top, Width() - Padding().Right(), Bottom});
+void TCorvaneLayout::AddRowRect(const TGridRowBand& Band) {
+  FRowRects.push_back(TRectF{Padding().Left(), Band.Top, Width() - Padding().Right(), Band.Bottom});
 }
 
 void TCorvaneLayout::SettleSequentialTabOrder() {

@@ -57,6 +57,7 @@ class TTimer;
 class THitTestManager;
 class TVKStateChangeMessage;
 struct TGridPlannedRow; // a row of the grid engine's plan (GridEngine.h)
+struct TGridRowBand;    // the band coloured behind a row (GridEngine.h)
 
 // ---- Types of the unit ----
 
@@ -353,7 +354,7 @@ private:
   void RecordPlacement(const TGridPassState& State, std::size_t Index);
   void UpdateRichTextChild(TControl* Control, TCorvaneCSS* Record);
   void PlaceGridRows(TGridPassState& State);
-  void AddRowRect(float Top, float Bottom);
+  void AddRowRect(const TGridRowBand& Band);
   void ApplyVerticalAutoMargins(const TGridPassState& State);
   void PlaceAlignedChildren(const TGridPassState& State);
   void FinishGridPass(bool ChildrenRepainted);

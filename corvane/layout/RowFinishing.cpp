@@ -11,6 +11,7 @@
 #include <corvane/layout/ClassTokens.h>
 #include <corvane/layout/ControlData.h>
 #include <corvane/layout/FamilyHooks.h>
+#include <corvane/layout/GridEngine.h>
 #include <corvane/layout/GridPassState.h>
 #include <corvane/layout/Layout.h>
 #include <corvane/layout/ParsedClasses.h>
@@ -29,6 +30,20 @@ namespace {
 const std::string* ExtraStrOf(const TControl& Control) {
   const auto* data = Control.FindData<TCorvaneControlData>();
   return data == nullptr ? nullptr : &data->ExtraStr;
+}
+
+TGridRowAlign RowAlignOf(TCorvaneVerticalAlign Align) {
+  switch (Align) {
+  case TCorvaneVerticalAlign::vaTop: return TGridRowAlign::Top;
+  case TCorvaneVerticalAlign::vaCenter: return TGridRowAlign::Centre;
+  case TCorvaneVerticalAlign::vaBottom: return TGridRowAlign::Bottom;
+  default: return TGridRowAlign::Stretch;
+  }
+}
+
+// A member as the engine's row arithmetic reads it: its height and margins as they are now.
+TGridRowMember RowMemberOf(const TControl& Control, const TCorvaneCSS& Record) {
+  return {Control.Height(), Control.Margins().Top(), Control.Margins().Bottom(), RowAlignOf(Record.VerticalAlign())};
 }
 
 // A collapsed advanced panel is as tall as its header, whatever else applies.
@@ -117,9 +132,7 @@ void TCorvaneLayout::SetNaturalRowHeight(const TRowMember& Member) {
 bool TCorvaneLayout::PlaceRowChild(const TRowMember& Member, float RowTop, float RowHeight) {
   TControl* control = Member.Control;
   if (Member.Classes->CentresVertically) {
-    const double free = static_cast<double>(RowHeight) - control->Height();
-    const double y = free > 0 ? RowTop + free / 2 + control->Margins().Top() : RowTop + control->Margins().Top();
-    control->Position().SetY(static_cast<float>(y));
+    control->Position().SetY(SelfCentredMemberTop(RowMemberOf(*Member.Control, *Member.Record), RowTop, RowHeight));
   } else {
     control->Position().SetY(GetVerticalPosition(Member, RowTop, RowHeight));
   }
@@ -162,15 +175,7 @@ void TCorvaneLayout::EqualiseRowChild(const TRowMember& Member, float RowHeight)
 }
 
 float TCorvaneLayout::GetVerticalPosition(const TRowMember& Member, float RowTop, float RowHeight) {
-  const TControl& control = *Member.Control;
-  const double top = static_cast<double>(RowTop) + control.Margins().Top();
-  const double free = std::max(0.0, static_cast<double>(RowHeight) - control.Height() - control.Margins().Top() -
-                                        control.Margins().Bottom());
-  const TCorvaneVerticalAlign align = Member.Record->VerticalAlign();
-  if (align == TCorvaneVerticalAlign::vaStretch || !(control.Height() < RowHeight)) return static_cast<float>(top);
-  if (align == TCorvaneVerticalAlign::vaCenter) return static_cast<float>(top + free / 2);
-  if (align == TCorvaneVerticalAlign::vaBottom) return static_cast<float>(top + free);
-  return static_cast<float>(top);
+  return MemberTopInRow(RowMemberOf(*Member.Control, *Member.Record), RowTop, RowHeight);
 }
 
 } // namespace corvane

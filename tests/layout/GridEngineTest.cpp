@@ -222,5 +222,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, RowSeparation, ::testing::ValuesIn(CSeparationCa
                            return std::string(info.param.Name);
                          });
 
+// Where a member sits in a row 100 high starting at 10: margins 4 above and 6 below.
+TEST(GridEngineRows, AMemberSitsInItsRowByItsAlignment) {
+  struct {
+    const char* Name;
+    float Height;
+    TGridRowAlign Align;
+    float Top;
+    float SelfCentredTop;
+  } const cases[] = {
+      {"StretchedStaysBelowItsMargin", 40, TGridRowAlign::Stretch, 14, 44},
+      {"TopStaysBelowItsMargin", 40, TGridRowAlign::Top, 14, 44},
+      {"CentredSharesWhatTheMarginsLeave", 40, TGridRowAlign::Centre, 39, 44},
+      {"BottomTakesWhatTheMarginsLeave", 40, TGridRowAlign::Bottom, 64, 44},
+      {"AsTallAsTheRowIsNotMoved", 100, TGridRowAlign::Bottom, 14, 14},
+      {"TallerThanTheMarginsLeaveIsNotMovedUp", 95, TGridRowAlign::Bottom, 14, 16.5F},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TGridRowMember member{c.Height, 4, 6, c.Align};
+    EXPECT_FLOAT_EQ(MemberTopInRow(member, 10, 100), c.Top);
+    EXPECT_FLOAT_EQ(SelfCentredMemberTop(member, 10, 100), c.SelfCentredTop);
+  }
+}
+
+TEST(GridEngineRows, RowsStackAndColourTheirBands) {
+  EXPECT_FLOAT_EQ(NextRowTop(10, 40, {8, 8}), 66);
+  EXPECT_FLOAT_EQ(NextRowTop(10, 40, {12, 0}), 62);
+  const TGridRowBand middle = RowBand(CContainer, 10, 40, false, 500);
+  EXPECT_FLOAT_EQ(middle.Top, 10);
+  EXPECT_FLOAT_EQ(middle.Bottom, 56) << "down to the spacing below, less two pixels";
+  const TGridRowBand last = RowBand(CContainer, 10, 40, true, 500);
+  EXPECT_FLOAT_EQ(last.Bottom, 500) << "the last row reaches the content's bottom";
+}
+
 } // namespace
 } // namespace corvane

@@ -399,9 +399,12 @@ void TCorvaneLayout::DoRealign() {
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
       auto* child = corvane::AsControl(*it);
       if (child == nullptr || child->Parent() != this) continue;
-      const TDestructionWatch childAlive(*child);
-      KeepChildHeight(child);
-      if (childAlive && child->Parent() == this && child->Visible()) ApplyCorvaneToControl(child);
+      if (KeepsChildHeight(*child)) {
+        const TDestructionWatch childAlive(*child);
+        KeepChildHeight(child);
+        if (!childAlive) continue;
+      }
+      if (child->Parent() == this && child->Visible()) ApplyCorvaneToControl(child);
     }
     ApplyMaxWidth();
   }
@@ -409,9 +412,14 @@ void TCorvaneLayout::DoRealign() {
 }
 
 // An edit keeps its natural height, and an advanced button the container's, whatever moved them.
+bool TCorvaneLayout::KeepsChildHeight(const TControl& Child) {
+  const TChildKindPolicy& policy = PolicyOf(Child);
+  return policy.KeepsNaturalHeight || (policy.HeightImposedByContainer && ImposesDefaultHeight());
+}
+
 void TCorvaneLayout::KeepChildHeight(TControl* Child) {
   CorrectEditHeight(Child);
-  if (IsAdvancedButton(Child) && ImposesDefaultHeight()) TakeOverButtonHeight(Child, true);
+  if (PolicyOf(*Child).HeightImposedByContainer && ImposesDefaultHeight()) TakeOverButtonHeight(Child, true);
 }
 
 void TCorvaneLayout::Resize() {

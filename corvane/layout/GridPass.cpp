@@ -198,28 +198,29 @@ std::size_t TCorvaneLayout::WriteGridChildrenUpTo(TGridPassState& State, std::si
     if (out.Placed && out.Row.Row > LastRow) break;
     TControl* child = State.Children[index];
     if (child == nullptr || child->IsDestroying()) continue;
-    const TDestructionWatch childAlive(*child);
-    if (out.Placed) WriteGridChild(State, index);
-    if (repainting && childAlive) child->Repaint();
+    if ((!out.Placed || WriteGridChild(State, index)) && repainting) child->Repaint();
   }
   return index;
 }
 
-void TCorvaneLayout::WriteGridChild(TGridPassState& State, std::size_t Index) {
+// True when the child and the container outlived the handlers the writes raised.
+bool TCorvaneLayout::WriteGridChild(TGridPassState& State, std::size_t Index) {
   TControl* child = State.Children[Index];
   const TGridChildOutput& out = State.Plan.Children[Index];
   RecordPlacement(State, Index);
   const TDestructionWatch childAlive(*child);
   child->SetWidth(out.Width);
-  if (!State.Alive || !childAlive || !State.Inputs[Index].Visible) return;
+  if (!State.Alive || !childAlive) return false;
+  if (!State.Inputs[Index].Visible) return true;
   UpdateRichTextChild(child, State.Records[Index]);
-  if (!State.Alive || !childAlive) return;
+  if (!State.Alive || !childAlive) return false;
   child->SetAlign(TAlignLayout::None);
   if (!State.Inputs[Index].KeepsMargins) child->Margins().SetBounds(0, 0, 0, 0);
   child->Padding().SetLeft(0);
   child->Padding().SetRight(0);
   child->Position().SetX(out.Left);
   SubscribeToChildResize(child);
+  return State.Alive && childAlive;
 }
 
 // What explain and the tests read back: where this pass put the child and why its row began.

@@ -350,7 +350,7 @@ private:
   bool ReadGridChildInput(TGridPassState& State, std::size_t Index);
   bool ApplyPassHeightClasses(TControl& Child, const TParsedClasses& Classes);
   std::size_t WriteGridChildrenUpTo(TGridPassState& State, std::size_t First, int LastRow);
-  void WriteGridChild(TGridPassState& State, std::size_t Index);
+  bool WriteGridChild(TGridPassState& State, std::size_t Index);
   void RecordPlacement(const TGridPassState& State, std::size_t Index);
   void UpdateRichTextChild(TControl* Control, TCorvaneCSS* Record);
   void PlaceGridRows(TGridPassState& State);
@@ -454,6 +454,7 @@ private:
   void RunGridPass();                                   // FrameworkEvents.cpp
   void RunGridPassQuietly();                            // FrameworkEvents.cpp, failures swallowed
   void ForgetChildViewportMemory();                     // FrameworkEvents.cpp
+  [[nodiscard]] bool KeepsChildHeight(const TControl& Child); // FrameworkEvents.cpp
   void KeepChildHeight(TControl* Child);                // FrameworkEvents.cpp
   void RunOwedChildRefresh();                           // FrameworkEvents.cpp
   // Loading: the pass of Loaded waits for the AutoHeight containers inside that are still

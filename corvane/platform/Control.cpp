@@ -211,12 +211,9 @@ void TControl::Realign() {
 
 void TControl::DoRealign() {
   const TSizeF size{width_, height_};
-  // A control without children has nothing to place: a container's pass resizes thousands.
-  if (Children().empty()) {
-    aligned_size_ = size;
-    return;
-  }
-  if (!children_may_be_arranged_) {
+  // A control without children, or without docked or anchored ones, has nothing to place: a
+  // container's pass resizes thousands of the first and places thousands of the second itself.
+  if (Children().empty() || !children_may_be_arranged_) {
     aligned_size_ = size;
     return;
   }

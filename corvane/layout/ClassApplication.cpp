@@ -83,11 +83,14 @@ void TCorvaneLayout::ApplyClassString(TControl* Control, std::string_view Classe
   ApplyParsedClasses(Control, TParsedClasses(Classes));
 }
 
+// Only family edits take a height without a height class.
+bool TCorvaneLayout::TakesHeightClasses(const TControl& Control, const TParsedClasses& Classes) {
+  return Classes.HasHeightClass || PolicyOf(Control).KeepsNaturalHeight;
+}
+
 void TCorvaneLayout::ApplyParsedClasses(TControl* Control, const TParsedClasses& Classes) {
   if (IsSelfSizingPanel(*Control)) return;
-  // Only family edits take a height without a height class.
-  if (Classes.HasHeightClass || PolicyOf(*Control).KeepsNaturalHeight)
-    ApplyHeightClasses(Control, Classes.Tokens, THeightTokenSet::All);
+  if (TakesHeightClasses(*Control, Classes)) ApplyHeightClasses(Control, Classes.Tokens, THeightTokenSet::All);
   if (Classes.HasAlignClass) ApplyTextAndAlignClasses(Control, Classes.Tokens);
   ApplyPullClasses(Control, Classes);
   if (Classes.HasSpacingClass) ApplySpacingClasses(Control, Classes.SpacingOps, Classes.HasWrittenColumnClass);

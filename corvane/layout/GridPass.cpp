@@ -177,8 +177,7 @@ bool TCorvaneLayout::ReadGridChildInput(TGridPassState& State, std::size_t Index
 // position and wait for row finishing. True when the classes were applied. Classes must be
 // held by the caller: a height change may notify handlers that rewrite the record.
 bool TCorvaneLayout::ApplyPassHeightClasses(TControl& Child, const TParsedClasses& Classes) {
-  // Only family edits take a height without a height class.
-  if (Classes.Tokens.Lower.empty() || (!Classes.HasHeightClass && !PolicyOf(Child).KeepsNaturalHeight)) return false;
+  if (Classes.Tokens.Lower.empty() || !TakesHeightClasses(Child, Classes)) return false;
   try {
     ApplyHeightClasses(&Child, Classes.Tokens, THeightTokenSet::WithoutViewport);
   } catch (const std::exception&) {

@@ -349,6 +349,7 @@ private:
   void ReadGridInputs(TGridPassState& State);
   bool ReadGridChildInput(TGridPassState& State, std::size_t Index);
   bool ApplyPassHeightClasses(TControl& Child, const TParsedClasses& Classes);
+  [[nodiscard]] static bool TakesHeightClasses(const TControl& Control, const TParsedClasses& Classes);
   std::size_t WriteGridChildrenUpTo(TGridPassState& State, std::size_t First, int LastRow);
   bool WriteGridChild(TGridPassState& State, std::size_t Index);
   void RecordPlacement(const TGridPassState& State, std::size_t Index);

@@ -129,13 +129,11 @@ void TCorvaneLabel::UpdateWrapHeight() {
   if (std::fabs(height - Height()) > 2) SetHeight(height);
 }
 
-void TCorvaneLabel::ForceUpdateHeightForAutoSize() {
-  if (!AutoSize() || FUpdatingHeight || !ClassesContain("text-wrap")) return;
-  SetWordWrap(true);
-  TFlagGuard updating(FUpdatingHeight);
-  // The wrapped text's own height at the label's full width, so that the label fits it.
+std::optional<float> TCorvaneLabel::AutoSizedHeight() const {
+  if (!AutoSize() || FUpdatingHeight || !ClassesContain("text-wrap")) return std::nullopt;
   const float height = MeasureTextHeight(Text(), Width(), false);
-  if (std::fabs(height - Height()) > 1) SetHeight(height);
+  if (std::fabs(height - Height()) > 1) return height;
+  return std::nullopt;
 }
 
 void TCorvaneLabel::Paint(TCanvas& Canvas) {

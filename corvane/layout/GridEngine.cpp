@@ -1,6 +1,7 @@
 #include <corvane/layout/GridEngine.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace corvane {
 
@@ -218,6 +219,51 @@ float SelfCentredMemberTop(const TGridRowMember& Member, float RowTop, float Row
   const double free = static_cast<double>(RowHeight) - Member.Height;
   const double y = free > 0 ? RowTop + free / 2 + Member.MarginTop : RowTop + Member.MarginTop;
   return static_cast<float>(y);
+}
+
+bool SettlesAtRestingHeight(const TGridSettlingMember& Member, float RowHeight) {
+  switch (Member.Equalising) {
+  case TGridEqualising::Fixed: return true;
+  case TGridEqualising::Stretch:
+  case TGridEqualising::Label: return RowHeight > 100 && !Member.HasWrittenHeightClass;
+  case TGridEqualising::None: break;
+  }
+  return false;
+}
+
+namespace {
+
+// The tallest of the members other than Member; nothing when it stands alone.
+std::optional<float> TallestOther(std::span<const TGridSettlingMember> Members, const TGridSettlingMember& Member) {
+  std::optional<float> tallest;
+  for (const TGridSettlingMember& other : Members)
+    if (&other != &Member) tallest = std::max(tallest.value_or(other.Box.Height), other.Box.Height);
+  return tallest;
+}
+
+float EvenedHeight(std::span<const TGridSettlingMember> Members, const TGridSettlingMember& Member, float RowHeight) {
+  const float current = Member.Box.Height;
+  switch (Member.Equalising) {
+  case TGridEqualising::None: return current;
+  case TGridEqualising::Fixed: return Member.RestingHeight;
+  case TGridEqualising::Label:
+    if (const auto others = TallestOther(Members, Member); !others || Member.RestingHeight > *others + 1)
+      return Member.RestingHeight;
+    break;
+  case TGridEqualising::Stretch: break;
+  }
+  if (Member.Box.Align != TGridRowAlign::Stretch) return current;
+  return SettlesAtRestingHeight(Member, RowHeight) ? Member.RestingHeight : RowHeight;
+}
+
+} // namespace
+
+void SettleGridRow(std::span<TGridSettlingMember> Members, float RowTop, float RowHeight) {
+  for (TGridSettlingMember& member : Members) {
+    member.Top = member.CentresItself && !member.Marked ? SelfCentredMemberTop(member.Box, RowTop, RowHeight)
+                                                        : MemberTopInRow(member.Box, RowTop, RowHeight);
+    member.Box.Height = EvenedHeight(Members, member, RowHeight);
+  }
 }
 
 } // namespace corvane

@@ -7,10 +7,10 @@
 // records from its children, runs the engine and writes the outputs back in one go, and
 // tests run the engine on records alone.
 //
-// The vertical half of a pass measures heights that depend on the control's kind and on text
-// measured at the width just written, so the container finishes each row itself; the engine
-// gives it the arithmetic: where a member sits in its row, the gap between two rows, where
-// the next row starts and the band a row colours.
+// The vertical half: heights depend on the control's kind and on text measured at the width
+// just written, so the container measures each row's members once their widths are written
+// and the engine settles the row from those measures: where each member sits, the heights
+// evened up, the gap to the next row, where it starts and the band a row colours.
 
 #include <corvane/layout/GridRows.h>
 
@@ -159,5 +159,44 @@ struct TGridRowMember {
 // The same for a member that centres itself vertically ("my-auto"): centred in the whole
 // row's height, then moved down by its top margin.
 [[nodiscard]] float SelfCentredMemberTop(const TGridRowMember& Member, float RowTop, float RowHeight);
+
+// How a member's height follows its row's when the row is settled.
+enum class TGridEqualising : std::uint8_t {
+  // Keeps the height it has.
+  None,
+  // Stretching members take the row's height; in a row taller than 100, one without a written
+  // height class goes back to its resting height instead.
+  Stretch,
+  // A label keeps its own (resting) height when it stands alone in its row or is more than a
+  // pixel taller than the others; otherwise it is evened up like Stretch.
+  Label,
+  // Takes its resting height whatever the row (a collapsed panel: its header).
+  Fixed,
+};
+
+// A member of a row as the engine settles it. Box holds its measured height (the output
+// height once settled), margins and alignment; Top is the output.
+struct TGridSettlingMember {
+  TGridRowMember Box;
+  // "my-auto": centred in the whole row.
+  bool CentresItself = false;
+  // Marked to align to the container's top or bottom later: placed by its alignment here,
+  // even when it centres itself.
+  bool Marked = false;
+  TGridEqualising Equalising = TGridEqualising::None;
+  bool HasWrittenHeightClass = false;
+  // The height evening up falls back to (see TGridEqualising); only read when it applies.
+  float RestingHeight = 0;
+  float Top = 0;
+};
+
+// Whether evening up a row RowHeight tall would give this member its resting height rather
+// than the row's: the container measures resting heights only for those.
+[[nodiscard]] bool SettlesAtRestingHeight(const TGridSettlingMember& Member, float RowHeight);
+
+// Settling a row: each member in turn placed in a row RowHeight tall starting at RowTop, then
+// its height evened up. A label compares itself with the others as they stand at its turn,
+// the ones before it already evened up.
+void SettleGridRow(std::span<TGridSettlingMember> Members, float RowTop, float RowHeight);
 
 } // namespace corvane

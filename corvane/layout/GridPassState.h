@@ -46,8 +46,10 @@ struct TCorvaneLayout::TGridPassScratch {
   std::vector<TCorvaneCSS*> Records;
   std::vector<std::shared_ptr<const TParsedClasses>> Classes;
   TGridColumnPlan Plan;
-  // The members of the row being finished that the container owns.
+  // The members of the row being finished that the container owns, and what the engine
+  // settles them from, by position in RowOwned.
   std::vector<std::size_t> RowOwned;
+  std::vector<TGridSettlingMember> RowSettling;
 };
 
 struct TCorvaneLayout::TGridPassState {
@@ -77,6 +79,7 @@ struct TCorvaneLayout::TGridPassState {
   // What the engine gives back.
   TGridColumnPlan& Plan = Scratch.Plan;
   std::vector<std::size_t>& RowOwned = Scratch.RowOwned;
+  std::vector<TGridSettlingMember>& RowSettling = Scratch.RowSettling;
   // Seen while the children were read or their rows finished: a child that could take the
   // focus, and one marked to align to the top or bottom. Without either, the tab-order sort
   // and the placing of aligned children need not visit every child again.

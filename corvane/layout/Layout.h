@@ -38,6 +38,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -58,6 +59,8 @@ class THitTestManager;
 class TVKStateChangeMessage;
 struct TGridPlannedRow; // a row of the grid engine's plan (GridEngine.h)
 struct TGridRowBand;    // the band coloured behind a row (GridEngine.h)
+struct TGridSettlingMember; // a member of a row as the engine settles it (GridEngine.h)
+class TCorvaneLabel;
 
 // ---- Types of the unit ----
 
@@ -396,12 +399,14 @@ private:
 
   // Row finishing (RowFinishing.cpp).
   float FinishRow(TGridPassState& State, const TGridPlannedRow& Row, float RowTop);
-  float GetVerticalPosition(const TRowMember& Member, float RowTop, float RowHeight);
-  void SetNaturalRowHeight(const TRowMember& Member);
-  bool PlaceRowChild(const TRowMember& Member, float RowTop, float RowHeight);
-  void EqualiseRowChild(const TRowMember& Member, float RowHeight);
-  void EqualiseRowLabel(const TRowMember& Member, const TGridPassState& State, const std::vector<std::size_t>& Row,
-                        float RowHeight);
+  float MeasureRowMembers(TGridPassState& State, std::span<const std::size_t> Members);
+  TGridSettlingMember SettlingMemberOf(const TRowMember& Member);
+  float NaturalRowHeight(const TRowMember& Member, const TCorvaneLabel* Label);
+  void ChooseEqualising(const TRowMember& Member, const TCorvaneLabel* Label, TGridSettlingMember& Settling) const;
+  float ApplyRowViewportHeights(TGridPassState& State, float RowTop, float RowHeight);
+  static void ForgetFreedRowMembers(TGridPassState& State);
+  void MeasureRestingHeights(TGridPassState& State, float RowHeight);
+  bool WriteSettledRow(TGridPassState& State);
 
   // Built once: binding a method allocates, and the pass hands these to every child.
   TNotifyEvent FChildCSSChangeEvent;

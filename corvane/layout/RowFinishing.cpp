@@ -1,10 +1,11 @@
-// Row finishing: when the pass closes a row, every child of the row gets its natural height,
-// its vertical place in the row, its viewport-height classes and, with EqualRowHeights, the
-// row's height. Returns the row's height for the pass to move down by. The members' records
+// Row finishing: when the pass closes a row, its members are measured at the widths just
+// written, the engine settles the row (GridEngine.h) and each member's place and height are
+// written back. Returns the row's height for the pass to move down by. The members' records
 // and classes are the ones the pass read before placing anything (GridPassState.h).
 //
-// In order: natural heights; the row's height; first placement and viewport heights; final
-// placement and equal heights; the row's height as its members left it.
+// In order: natural heights; the row's height; viewport heights, which measure the space
+// around a member from its live siblings; resting heights where evening up asks for them;
+// the row settled and written; the row's height as its members left it.
 
 #include <corvane/controls/FamilyControls.h>
 #include <corvane/layout/ChildKinds.h>
@@ -41,141 +42,150 @@ TGridRowAlign RowAlignOf(TCorvaneVerticalAlign Align) {
   }
 }
 
-// A member as the engine's row arithmetic reads it: its height and margins as they are now.
-TGridRowMember RowMemberOf(const TControl& Control, const TCorvaneCSS& Record) {
-  return {Control.Height(), Control.Margins().Top(), Control.Margins().Bottom(), RowAlignOf(Record.VerticalAlign())};
-}
-
-// A collapsed advanced panel is as tall as its header, whatever else applies.
-bool CollapsePanel(TControl& Control) {
-  const auto header = CollapsedPanelHeaderHeight(Control);
-  if (!header) return false;
-  Control.SetHeight(*header);
-  return true;
-}
-
 } // namespace
 
 float TCorvaneLayout::FinishRow(TGridPassState& State, const TGridPlannedRow& Row, float RowTop) {
-  // Setting heights raises the members' handlers: a member freed meanwhile is blanked in the
-  // pass's list and skipped, and a freed container ends the row at once.
-  const TDestructionWatch& alive = State.Alive;
   const std::span<const std::size_t> members = State.Plan.MembersOf(Row);
-  std::vector<std::size_t>& owned = State.RowOwned;
-  owned.clear();
-  float rowHeight = 0;
-  for (std::size_t index : members) {
-    TControl* child = State.Children[index];
-    if (child == nullptr) continue;
-    rowHeight = std::max(rowHeight, child->Height());
-    if (IsOwnedChild(child)) owned.push_back(index);
+  float rowHeight = MeasureRowMembers(State, members);
+  const std::vector<std::size_t>& owned = State.RowOwned;
+  if (std::any_of(owned.begin(), owned.end(),
+                  [&](std::size_t index) { return State.Classes[index]->HasViewportHeight; })) {
+    rowHeight = ApplyRowViewportHeights(State, RowTop, rowHeight);
+    if (!State.Alive) return 0;
   }
-  const auto forEachMember = [&](auto&& Visit) {
-    for (std::size_t k = 0; k < owned.size() && alive; ++k)
-      if (TControl* child = State.Children[owned[k]])
-        Visit(TRowMember{child, State.Records[owned[k]], State.Classes[owned[k]].get()});
-  };
-  // Natural heights first.
-  forEachMember([&](const TRowMember& member) { SetNaturalRowHeight(member); });
-  if (!alive) return 0;
-  // The row is as tall as its tallest member.
-  forEachMember([&](const TRowMember& member) { rowHeight = std::max(rowHeight, member.Control->Height()); });
-  // Vertical positions; viewport heights, which need the row's position, now.
-  forEachMember([&](const TRowMember& member) {
-    member.Control->Position().SetY(GetVerticalPosition(member, RowTop, rowHeight));
-    if (!member.Classes->HasViewportHeight) return;
-    const TDestructionWatch childAlive(*member.Control);
-    ApplyHeightClasses(member.Control, member.Classes->Tokens, THeightTokenSet::ViewportOnly);
-    if (childAlive) rowHeight = std::max(rowHeight, member.Control->Height());
-  });
-  if (!alive) return 0;
-  // Placing each member in the row and evening up heights.
-  forEachMember([&](const TRowMember& member) {
-    if (PlaceRowChild(member, RowTop, rowHeight)) State.AnyAlignmentMark = true;
-    const bool isLabel = PolicyOf(*member.Control).EqualisedAsLabel;
-    if (!FEqualRowHeights && !isLabel) return;
-    if (FMouseInteracting || FRecentMouseInteraction || IsAutoFittingRichText(member.Control)) return;
-    if (isLabel) {
-      EqualiseRowLabel(member, State, owned, rowHeight);
-    } else {
-      EqualiseRowChild(member, rowHeight);
-    }
-  });
-  if (!alive) return 0;
-  // The row's height as its members left it.
+  MeasureRestingHeights(State, rowHeight);
+  SettleGridRow(State.RowSettling, RowTop, rowHeight);
+  if (!WriteSettledRow(State)) return 0;
+  // Handlers may have freed a member or changed a height.
   float tallest = 0;
   for (std::size_t index : members)
     if (const TControl* child = State.Children[index]) tallest = std::max(tallest, child->Height());
   return tallest;
 }
 
-// Labels take their text height or their resolved height; other children over 100 high
-// without a height class go back to their resolved height.
-void TCorvaneLayout::SetNaturalRowHeight(const TRowMember& Member) {
-  TControl* control = Member.Control;
-  if (auto* label = ClassCast<TCorvaneLabel>(control)) {
-    if (label->AutoSize()) {
-      label->ForceUpdateHeightForAutoSize();
-    } else if (const float height = ResolveChildHeight(control); height > 0) {
-      control->SetHeight(height);
-    }
-    return;
+// The members the container owns, each with its natural height, in State.RowOwned and
+// State.RowSettling. Returns the row's height: the tallest member as it stands or as measured.
+float TCorvaneLayout::MeasureRowMembers(TGridPassState& State, std::span<const std::size_t> Members) {
+  State.RowOwned.clear();
+  State.RowSettling.clear();
+  float rowHeight = 0;
+  for (std::size_t index : Members) {
+    TControl* child = State.Children[index];
+    if (child == nullptr) continue;
+    rowHeight = std::max(rowHeight, child->Height());
+    if (!IsOwnedChild(child)) continue;
+    const TGridSettlingMember& member =
+        State.RowSettling.emplace_back(SettlingMemberOf({child, State.Records[index], State.Classes[index].get()}));
+    State.RowOwned.push_back(index);
+    rowHeight = std::max(rowHeight, member.Box.Height);
+    if (member.Marked) State.AnyAlignmentMark = true;
   }
-  if (control->Height() <= 100) return;
-  if (CollapsePanel(*control)) return;
-  if (Member.Classes->HasHeightClass) return;
-  if (const float height = ResolveChildHeight(control); height > 0) control->SetHeight(height);
+  return rowHeight;
 }
 
-// A member at its vertical place in the row: centred for "my-auto", else by its alignment.
-// True when the member carries an alignment mark.
-bool TCorvaneLayout::PlaceRowChild(const TRowMember& Member, float RowTop, float RowHeight) {
+TGridSettlingMember TCorvaneLayout::SettlingMemberOf(const TRowMember& Member) {
+  const TControl& control = *Member.Control;
+  const auto* label = ClassCast<TCorvaneLabel>(Member.Control);
+  TGridSettlingMember settling;
+  settling.Box = {NaturalRowHeight(Member, label), control.Margins().Top(), control.Margins().Bottom(),
+                  RowAlignOf(Member.Record->VerticalAlign())};
+  settling.CentresItself = Member.Classes->CentresVertically;
+  const std::string* mark = ExtraStrOf(control);
+  settling.Marked = mark != nullptr && !mark->empty();
+  settling.HasWrittenHeightClass = Member.Classes->HasWrittenHeightClass;
+  ChooseEqualising(Member, label, settling);
+  return settling;
+}
+
+// Labels take their wrapped text's height or their resolved height; other children over 100
+// high without a height class go back to their resolved height, a collapsed advanced panel
+// to its header's.
+float TCorvaneLayout::NaturalRowHeight(const TRowMember& Member, const TCorvaneLabel* Label) {
   TControl* control = Member.Control;
-  if (Member.Classes->CentresVertically) {
-    control->Position().SetY(SelfCentredMemberTop(RowMemberOf(*Member.Control, *Member.Record), RowTop, RowHeight));
+  const float current = control->Height();
+  if (Label != nullptr && Label->AutoSize()) return Label->AutoSizedHeight().value_or(current);
+  if (Label == nullptr) {
+    if (current <= 100) return current;
+    if (const auto header = CollapsedPanelHeaderHeight(*control)) return *header;
+    if (Member.Classes->HasHeightClass) return current;
+  }
+  const float resolved = ResolveChildHeight(control);
+  return resolved > 0 ? resolved : current;
+}
+
+// Labels are evened up by their own rule even without EqualRowHeights; nothing is while the
+// mouse works on the container, nor an auto-fitting rich-text label.
+void TCorvaneLayout::ChooseEqualising(const TRowMember& Member, const TCorvaneLabel* Label,
+                                      TGridSettlingMember& Settling) const {
+  const bool isLabel = PolicyOf(*Member.Control).EqualisedAsLabel;
+  if (!FEqualRowHeights && !isLabel) return;
+  if (FMouseInteracting || FRecentMouseInteraction || IsAutoFittingRichText(Member.Control)) return;
+  if (isLabel) {
+    if (Label->AutoSize()) return;
+    Settling.Equalising = TGridEqualising::Label;
+    Settling.RestingHeight = Label->GetDefaultHeight();
+  } else if (const auto header = CollapsedPanelHeaderHeight(*Member.Control)) {
+    Settling.Equalising = TGridEqualising::Fixed;
+    Settling.RestingHeight = *header;
   } else {
-    control->Position().SetY(GetVerticalPosition(Member, RowTop, RowHeight));
+    Settling.Equalising = TGridEqualising::Stretch;
   }
-  const std::string* mark = ExtraStrOf(*control);
-  if (mark == nullptr || mark->empty()) return false;
-  control->Position().SetY(GetVerticalPosition(Member, RowTop, RowHeight));
+}
+
+// A viewport height measures the space around its member from the live siblings, so the
+// row's members are written as they stand so far, each placed before the viewport classes of
+// its own are applied. Returns the row's height with the heights those classes set.
+float TCorvaneLayout::ApplyRowViewportHeights(TGridPassState& State, float RowTop, float RowHeight) {
+  const std::vector<std::size_t>& owned = State.RowOwned;
+  for (std::size_t k = 0; k < owned.size() && State.Alive; ++k)
+    if (TControl* child = State.Children[owned[k]]) child->SetHeight(State.RowSettling[k].Box.Height);
+  for (std::size_t k = 0; k < owned.size() && State.Alive; ++k) {
+    TControl* child = State.Children[owned[k]];
+    if (child == nullptr) continue;
+    TGridSettlingMember& member = State.RowSettling[k];
+    child->Position().SetY(MemberTopInRow(member.Box, RowTop, RowHeight));
+    if (!State.Alive || !State.Classes[owned[k]]->HasViewportHeight) continue;
+    const TDestructionWatch childAlive(*child);
+    ApplyHeightClasses(child, State.Classes[owned[k]]->Tokens, THeightTokenSet::ViewportOnly);
+    if (!childAlive) continue;
+    member.Box.Height = child->Height();
+    RowHeight = std::max(RowHeight, member.Box.Height);
+  }
+  ForgetFreedRowMembers(State);
+  return RowHeight;
+}
+
+// Members freed by a handler leave the row: evening up compares a label with the others.
+void TCorvaneLayout::ForgetFreedRowMembers(TGridPassState& State) {
+  std::size_t kept = 0;
+  for (std::size_t k = 0; k < State.RowOwned.size(); ++k) {
+    if (State.Children[State.RowOwned[k]] == nullptr) continue;
+    State.RowOwned[kept] = State.RowOwned[k];
+    State.RowSettling[kept] = State.RowSettling[k];
+    ++kept;
+  }
+  State.RowOwned.resize(kept);
+  State.RowSettling.resize(kept);
+}
+
+void TCorvaneLayout::MeasureRestingHeights(TGridPassState& State, float RowHeight) {
+  for (std::size_t k = 0; k < State.RowOwned.size(); ++k) {
+    TGridSettlingMember& member = State.RowSettling[k];
+    if (member.Equalising == TGridEqualising::Stretch && SettlesAtRestingHeight(member, RowHeight))
+      member.RestingHeight = ResolveChildHeight(State.Children[State.RowOwned[k]]);
+  }
+}
+
+// False when a handler freed the container.
+bool TCorvaneLayout::WriteSettledRow(TGridPassState& State) {
+  for (std::size_t k = 0; k < State.RowOwned.size(); ++k) {
+    TControl* child = State.Children[State.RowOwned[k]];
+    if (child == nullptr) continue;
+    child->Position().SetY(State.RowSettling[k].Top);
+    child->SetHeight(State.RowSettling[k].Box.Height);
+    if (!State.Alive) return false;
+  }
   return true;
-}
-
-// A label keeps its own height when it is the row's tallest or stands alone.
-void TCorvaneLayout::EqualiseRowLabel(const TRowMember& Member, const TGridPassState& State,
-                                      const std::vector<std::size_t>& Row, float RowHeight) {
-  auto* label = ClassCast<TCorvaneLabel>(Member.Control);
-  const float own = label->GetDefaultHeight();
-  if (label->AutoSize()) return;
-  bool hasOthers = false;
-  float others = 0;
-  for (std::size_t index : Row) {
-    const TControl* other = State.Children[index];
-    if (other == nullptr || other == Member.Control) continue;
-    hasOthers = true;
-    others = std::max(others, other->Height());
-  }
-  if (!hasOthers || own > others + 1) {
-    Member.Control->SetHeight(own);
-    return;
-  }
-  if (Member.Record->VerticalAlign() != TCorvaneVerticalAlign::vaStretch) return;
-  Member.Control->SetHeight(RowHeight > 100 && !Member.Classes->HasWrittenHeightClass ? own : RowHeight);
-}
-
-// With EqualRowHeights, a stretchable child takes the row's height; in a row taller than
-// 100 only children with a height class are stretched, the others keep their natural height.
-void TCorvaneLayout::EqualiseRowChild(const TRowMember& Member, float RowHeight) {
-  TControl* control = Member.Control;
-  if (CollapsePanel(*control)) return;
-  if (Member.Record->VerticalAlign() != TCorvaneVerticalAlign::vaStretch) return;
-  control->SetHeight(RowHeight > 100 && !Member.Classes->HasWrittenHeightClass ? ResolveChildHeight(control)
-                                                                               : RowHeight);
-}
-
-float TCorvaneLayout::GetVerticalPosition(const TRowMember& Member, float RowTop, float RowHeight) {
-  return MemberTopInRow(RowMemberOf(*Member.Control, *Member.Record), RowTop, RowHeight);
 }
 
 } // namespace corvane

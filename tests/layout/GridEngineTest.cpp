@@ -256,5 +256,60 @@ TEST(GridEngineRows, RowsStackAndColourTheirBands) {
   EXPECT_FLOAT_EQ(last.Bottom, 500) << "the last row reaches the content's bottom";
 }
 
+// A member evened up in a row starting at 0: what height it ends with, by its rule, the row's
+// height and the other member beside it (none when NoOther).
+TEST(GridEngineRows, SettlingEvensUpHeightsByEachMembersRule) {
+  constexpr float NoOther = -1;
+  struct {
+    const char* Name;
+    TGridEqualising Equalising;
+    TGridRowAlign Align;
+    bool WrittenHeightClass;
+    float RowHeight;
+    float Other;
+    float Height;
+  } const cases[] = {
+      {"KeepingIgnoresTheRow", TGridEqualising::None, TGridRowAlign::Stretch, false, 60, 60, 30},
+      {"StretchingTakesTheRowsHeight", TGridEqualising::Stretch, TGridRowAlign::Stretch, false, 60, 60, 60},
+      {"OnlyAStretchedMemberStretches", TGridEqualising::Stretch, TGridRowAlign::Centre, false, 60, 60, 30},
+      {"InARowOver100ItRestsInstead", TGridEqualising::Stretch, TGridRowAlign::Stretch, false, 150, 150, 24},
+      {"AWrittenHeightClassStretchesAnyRow", TGridEqualising::Stretch, TGridRowAlign::Stretch, true, 150, 150, 150},
+      {"AFixedMemberRestsWhateverTheRow", TGridEqualising::Fixed, TGridRowAlign::Centre, true, 60, 60, 24},
+      {"ALabelAloneTakesItsOwnHeight", TGridEqualising::Label, TGridRowAlign::Stretch, false, 60, NoOther, 24},
+      {"ALabelTallerThanTheOthersKeepsItsOwn", TGridEqualising::Label, TGridRowAlign::Stretch, false, 60, 20, 24},
+      {"ALabelWithinAPixelIsStretched", TGridEqualising::Label, TGridRowAlign::Stretch, false, 60, 23.5F, 60},
+      {"ALabelBesideATallerOneStretches", TGridEqualising::Label, TGridRowAlign::Stretch, false, 60, 60, 60},
+      {"ALabelThatDoesNotStretchKeepsItsHeight", TGridEqualising::Label, TGridRowAlign::Top, false, 60, 60, 30},
+      {"ALabelInARowOver100TakesItsOwn", TGridEqualising::Label, TGridRowAlign::Stretch, false, 150, 150, 24},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::vector<TGridSettlingMember> row(1);
+    row[0].Box = {30, 0, 0, c.Align};
+    row[0].Equalising = c.Equalising;
+    row[0].HasWrittenHeightClass = c.WrittenHeightClass;
+    row[0].RestingHeight = 24;
+    if (c.Other != NoOther) row.push_back({.Box = {c.Other, 0, 0, TGridRowAlign::Stretch}});
+    SettleGridRow(row, 0, c.RowHeight);
+    EXPECT_FLOAT_EQ(row[0].Box.Height, c.Height);
+  }
+}
+
+// Members are settled in order: each is placed with the height it has at its turn and then
+// evened up, and a label compares itself with the others as they stand by then.
+TEST(GridEngineRows, SettlingPlacesEachMemberBeforeEveningItUp) {
+  std::vector<TGridSettlingMember> row(3);
+  row[0] = {.Box = {20, 0, 0, TGridRowAlign::Stretch}, .Equalising = TGridEqualising::Stretch};
+  row[1] = {.Box = {20, 0, 0, TGridRowAlign::Stretch}, .Equalising = TGridEqualising::Label, .RestingHeight = 30};
+  row[2] = {.Box = {40, 0, 0, TGridRowAlign::Bottom}, .CentresItself = true};
+  SettleGridRow(row, 10, 80);
+  EXPECT_FLOAT_EQ(row[0].Box.Height, 80) << "stretched to the row";
+  EXPECT_FLOAT_EQ(row[1].Box.Height, 80) << "the first member was already as tall as the row";
+  EXPECT_FLOAT_EQ(row[2].Top, 30) << "centred in the row";
+  row[2].Marked = true;
+  SettleGridRow(row, 10, 80);
+  EXPECT_FLOAT_EQ(row[2].Top, 50) << "a marked member is placed by its alignment";
+}
+
 } // namespace
 } // namespace corvane

@@ -266,4 +266,16 @@ void SettleGridRow(std::span<TGridSettlingMember> Members, float RowTop, float R
   }
 }
 
+void OrderTabStops(std::span<TGridTabStop> Stops) {
+  // Comparing pairs by "the tops differ by more than 5" would not be a consistent order for
+  // a sort, so the stops are sorted by top and then cut into rows.
+  std::stable_sort(Stops.begin(), Stops.end(), [](const TGridTabStop& A, const TGridTabStop& B) { return A.Top < B.Top; });
+  for (auto rowStart = Stops.begin(); rowStart != Stops.end();) {
+    const auto rowEnd = std::find_if(rowStart + 1, Stops.end(),
+                                     [&](const TGridTabStop& Stop) { return Stop.Top - rowStart->Top > 5; });
+    std::stable_sort(rowStart, rowEnd, [](const TGridTabStop& A, const TGridTabStop& B) { return A.Left < B.Left; });
+    rowStart = rowEnd;
+  }
+}
+
 } // namespace corvane

@@ -199,4 +199,16 @@ struct TGridSettlingMember {
 // the ones before it already evened up.
 void SettleGridRow(std::span<TGridSettlingMember> Members, float RowTop, float RowHeight);
 
+// A child where it stands, for the tab order; Index is the caller's.
+struct TGridTabStop {
+  float Top = 0;
+  float Left = 0;
+  std::size_t Index = 0;
+};
+
+// The tab order follows the reading order: rows top to bottom, each left to right. A row is
+// the stops whose tops lie within 5 pixels of its topmost stop's, so that tops drifting by a
+// few pixels from child to child still read as one row.
+void OrderTabStops(std::span<TGridTabStop> Stops);
+
 } // namespace corvane

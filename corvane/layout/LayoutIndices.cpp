@@ -5,6 +5,7 @@
 #include <corvane/layout/ClassStringHelpers.h>
 #include <corvane/layout/ClassTokens.h>
 #include <corvane/layout/ControlData.h>
+#include <corvane/layout/GridEngine.h>
 #include <corvane/layout/Layout.h>
 
 #include <corvane/platform/Application.h>
@@ -153,31 +154,19 @@ void TCorvaneLayout::SetSequentialTabOrder() {
   bool anyFocusable = false;
   ForEachControlChild(*this, [&](TControl& child) { anyFocusable = anyFocusable || child.CanFocus(); });
   if (!anyFocusable) return;
-  struct TEntry {
-    float Y;
-    float X;
-    TControl* Control;
-  };
-  std::vector<TEntry> entries;
-  entries.reserve(Children().size());
+  std::vector<TControl*> controls;
+  std::vector<TGridTabStop> stops;
   ForEachControlChild(*this, [&](TControl& child) {
-    if (child.Visible() && !child.IsDestroying()) entries.push_back({child.Position().Y(), child.Position().X(), &child});
+    if (!child.Visible() || child.IsDestroying()) return;
+    stops.push_back({child.Position().Y(), child.Position().X(), controls.size()});
+    controls.push_back(&child);
   });
-  // Children whose tops lie within 5 px of a row's first top form one row, ordered by X;
-  // rows go top to bottom. (Comparing pairs by "Y differs by more than 5" is not a
-  // consistent order for a sort when tops drift by a few pixels from child to child.)
-  std::stable_sort(entries.begin(), entries.end(), [](const TEntry& a, const TEntry& b) { return a.Y < b.Y; });
-  for (std::size_t rowStart = 0; rowStart < entries.size();) {
-    std::size_t rowEnd = rowStart + 1;
-    while (rowEnd < entries.size() && entries[rowEnd].Y - entries[rowStart].Y <= 5) ++rowEnd;
-    std::stable_sort(entries.begin() + static_cast<std::ptrdiff_t>(rowStart),
-                     entries.begin() + static_cast<std::ptrdiff_t>(rowEnd),
-                     [](const TEntry& a, const TEntry& b) { return a.X < b.X; });
-    rowStart = rowEnd;
-  }
+  OrderTabStops(stops);
   int order = 0;
-  for (const TEntry& entry : entries)
-    if (entry.Control->CanFocus() && !entry.Control->IsDestroying()) entry.Control->SetTabOrder(order++);
+  for (const TGridTabStop& stop : stops) {
+    TControl* control = controls[stop.Index];
+    if (control->CanFocus() && !control->IsDestroying()) control->SetTabOrder(order++);
+  }
 }
 
 // ---- Snap to grid ----

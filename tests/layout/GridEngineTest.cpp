@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corvane {
@@ -309,6 +310,30 @@ TEST(GridEngineRows, SettlingPlacesEachMemberBeforeEveningItUp) {
   row[2].Marked = true;
   SettleGridRow(row, 10, 80);
   EXPECT_FLOAT_EQ(row[2].Top, 50) << "a marked member is placed by its alignment";
+}
+
+// Stops given as (top, left) in child order; the order expected, by child.
+TEST(GridEngineTabOrder, StopsAreReadRowByRowLeftToRight) {
+  struct {
+    const char* Name;
+    std::vector<std::pair<float, float>> Stops;
+    std::vector<std::size_t> Order;
+  } const cases[] = {
+      {"OneRowReadsLeftToRight", {{10, 200}, {10, 0}, {10, 100}}, {1, 2, 0}},
+      {"RowsReadTopToBottom", {{50, 0}, {10, 100}, {10, 0}}, {2, 1, 0}},
+      {"TopsWithinFivePixelsShareARow", {{14, 0}, {10, 100}}, {0, 1}},
+      {"ARowIsMeasuredFromItsTopmostStop", {{0, 100}, {4, 50}, {8, 0}}, {1, 0, 2}},
+      {"EqualPlacesKeepTheChildOrder", {{10, 0}, {10, 0}}, {0, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::vector<TGridTabStop> stops;
+    for (const auto& [top, left] : c.Stops) stops.push_back({top, left, stops.size()});
+    OrderTabStops(stops);
+    std::vector<std::size_t> order;
+    for (const TGridTabStop& stop : stops) order.push_back(stop.Index);
+    EXPECT_EQ(order, c.Order);
+  }
 }
 
 } // namespace

@@ -266,6 +266,35 @@ void SettleGridRow(std::span<TGridSettlingMember> Members, float RowTop, float R
   }
 }
 
+float ViewportSpace(const TGridBox& Member, const TGridViewport& Viewport) {
+  const double top = Member.Top;
+  const double memberBottom = top + Member.Height + Member.MarginBottom;
+  double limit = Viewport.Height;
+  bool found = false;
+  for (const TGridBox& sibling : Viewport.Siblings) {
+    const double y = sibling.Top;
+    if (y > memberBottom + 10 && y < limit) {
+      limit = y;
+      found = true;
+    }
+  }
+  const double toBottom = static_cast<double>(Viewport.Height) - top - Member.MarginBottom;
+  double space = found ? limit - top - Viewport.RowSpacing : toBottom;
+  if (found && space < 50) space = toBottom;
+  return static_cast<float>(std::max(space, 10.0));
+}
+
+float ViewportTop(const TGridBox& Member, const TGridViewport& Viewport) {
+  const double top = static_cast<double>(Member.Top) - Member.MarginTop;
+  double above = 0;
+  for (const TGridBox& sibling : Viewport.Siblings) {
+    const double bottom = static_cast<double>(sibling.Top) + sibling.Height + sibling.MarginBottom;
+    if (top + 2 >= bottom && bottom > above) above = bottom;
+  }
+  if (above > 0) above += Viewport.RowSpacing;
+  return static_cast<float>(above + Member.MarginTop);
+}
+
 void OrderTabStops(std::span<TGridTabStop> Stops) {
   // Comparing pairs by "the tops differ by more than 5" would not be a consistent order for
   // a sort, so the stops are sorted by top and then cut into rows.

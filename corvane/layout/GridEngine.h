@@ -199,6 +199,29 @@ struct TGridSettlingMember {
 // the ones before it already evened up.
 void SettleGridRow(std::span<TGridSettlingMember> Members, float RowTop, float RowHeight);
 
+// A child's box as the viewport rules see it: where it stands, with its margins.
+struct TGridBox {
+  float Top = 0;
+  float Height = 0;
+  float MarginTop = 0;
+  float MarginBottom = 0;
+};
+
+// Viewport heights share out the space below a member, among its visible siblings as they
+// stand (laid out in this pass or not yet) in a container Height tall.
+struct TGridViewport {
+  std::span<const TGridBox> Siblings;
+  float Height = 0;
+  float RowSpacing = 0;
+};
+
+// The space below the member: down to the nearest sibling that starts more than 10 pixels
+// below the member's bottom margin, less the row spacing; to the container's bottom when
+// there is none or when that leaves less than 50. At least 10.
+[[nodiscard]] float ViewportSpace(const TGridBox& Member, const TGridViewport& Viewport);
+// "vh-N" moves the member to just below what ends above it, with the row spacing between.
+[[nodiscard]] float ViewportTop(const TGridBox& Member, const TGridViewport& Viewport);
+
 // A child where it stands, for the tab order; Index is the caller's.
 struct TGridTabStop {
   float Top = 0;

@@ -5,6 +5,7 @@
 #include <corvane/layout/ChildKinds.h>
 #include <corvane/layout/ClassTokens.h>
 #include <corvane/layout/ControlData.h>
+#include <corvane/layout/GridEngine.h>
 #include <corvane/layout/Layout.h>
 #include <corvane/layout/ParsedClasses.h>
 #include <corvane/platform/ClassCast.h>
@@ -166,26 +167,29 @@ void TCorvaneLayout::ApplyHeightClasses(TControl* Control, const TClassTokens& T
   }
 }
 
-// The distance from a child's top to the nearest visible sibling that starts more than 10
-// pixels below the child, or to the container's bottom; at least 10.
-float TCorvaneLayout::GetViewportSpace(TControl* Control) const {
-  const double top = Control->Position().Y();
-  const double childBottom = top + Control->Height() + Control->Margins().Bottom();
-  double limit = Height();
-  bool found = false;
+namespace {
+
+TGridBox BoxOf(const TControl& Control) {
+  return {Control.Position().Y(), Control.Height(), Control.Margins().Top(), Control.Margins().Bottom()};
+}
+
+} // namespace
+
+// Viewport heights look at every visible sibling where it stands now: those of rows already
+// finished in this pass, the row's own members as placed so far, and the rest where the last
+// pass left them.
+std::vector<TGridBox> TCorvaneLayout::ViewportSiblingsOf(const TControl& Control) const {
+  std::vector<TGridBox> boxes;
   for (TFmxObject* object : Children()) {
-    auto* other = corvane::AsControl(object);
-    if (other == nullptr || other == Control || !other->Visible()) continue;
-    const double y = other->Position().Y();
-    if (y > childBottom + 10 && y < limit) {
-      limit = y;
-      found = true;
-    }
+    const auto* other = corvane::AsControl(object);
+    if (other != nullptr && other != &Control && other->Visible()) boxes.push_back(BoxOf(*other));
   }
-  const double toBottom = static_cast<double>(Height()) - top - Control->Margins().Bottom();
-  double space = found ? limit - top - FRowSpacing : toBottom;
-  if (found && space < 50) space = toBottom;
-  return static_cast<float>(std::max(space, 10.0));
+  return boxes;
+}
+
+float TCorvaneLayout::GetViewportSpace(TControl* Control) const {
+  const std::vector<TGridBox> siblings = ViewportSiblingsOf(*Control);
+  return ViewportSpace(BoxOf(*Control), {siblings, Height(), FRowSpacing});
 }
 
 // "vh-N": the child moves up (or down) to sit just below what ends above it and takes N
@@ -194,18 +198,11 @@ float TCorvaneLayout::GetViewportSpace(TControl* Control) const {
 void TCorvaneLayout::ApplyViewportHeight(TControl* Control, int Percent) {
   if (Control == nullptr || Percent < 0 || Percent > 100) return;
   TCorvaneControlData& data = Control->EnsureData<TCorvaneControlData>();
-  const double top = static_cast<double>(Control->Position().Y()) - Control->Margins().Top();
-  double above = 0;
-  for (TFmxObject* object : Children()) {
-    auto* other = corvane::AsControl(object);
-    if (other == nullptr || other == Control || !other->Visible()) continue;
-    const double bottom = static_cast<double>(other->Position().Y()) + other->Height() + other->Margins().Bottom();
-    if (top + 2 >= bottom && bottom > above) above = bottom;
-  }
-  if (above > 0) above += FRowSpacing;
-  const double newY = above + Control->Margins().Top();
-  if (std::abs(Control->Position().Y() - newY) > 2) Control->Position().SetY(static_cast<float>(newY));
-  const double height = static_cast<double>(GetViewportSpace(Control)) * Percent / 100;
+  const std::vector<TGridBox> siblings = ViewportSiblingsOf(*Control);
+  const TGridViewport viewport{siblings, Height(), FRowSpacing};
+  const float top = ViewportTop(BoxOf(*Control), viewport);
+  if (std::abs(Control->Position().Y() - top) > 2) Control->Position().SetY(top);
+  const double height = static_cast<double>(ViewportSpace(BoxOf(*Control), viewport)) * Percent / 100;
   if (std::abs(Control->Height() - height) > 2) SetControlHeightSafe(Control, static_cast<float>(height));
   data.LastVHPercentage = Percent;
   FChildViewportMemoryHeld = true;

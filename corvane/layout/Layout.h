@@ -60,6 +60,7 @@ class TVKStateChangeMessage;
 struct TGridPlannedRow; // a row of the grid engine's plan (GridEngine.h)
 struct TGridRowBand;    // the band coloured behind a row (GridEngine.h)
 struct TGridSettlingMember; // a member of a row as the engine settles it (GridEngine.h)
+struct TGridBox;            // a child's box as the viewport rules see it (GridEngine.h)
 class TCorvaneLabel;
 
 // ---- Types of the unit ----
@@ -391,6 +392,7 @@ private:
   void SetControlHeightSafe(TControl* Control, float Height);
   void ApplyHeightClasses(TControl* Control, const TClassTokens& Tokens, THeightTokenSet Set);
   [[nodiscard]] TVerticalMarginSteps GetVerticalMarginSteps(const TClassTokens& Tokens, THeightTokenSet Set) const;
+  [[nodiscard]] std::vector<TGridBox> ViewportSiblingsOf(const TControl& Control) const;
   [[nodiscard]] float GetViewportSpace(TControl* Control) const;
   void ApplyViewportHeight(TControl* Control, int Percent);
   [[nodiscard]] float ParentInnerHeight(const TControl* Control) const;

@@ -336,5 +336,47 @@ TEST(GridEngineTabOrder, StopsAreReadRowByRowLeftToRight) {
   }
 }
 
+// A member 40 high at 100 in a container 500 high with a row spacing of 8, beside one sibling
+// (none when its height is NoSibling).
+TEST(GridEngineViewport, TheSpaceBelowAMemberEndsAtTheNextSiblingDown) {
+  constexpr float NoSibling = -1;
+  struct {
+    const char* Name;
+    float MemberTop;
+    TGridBox Sibling;
+    float Space;
+  } const cases[] = {
+      {"AloneItReachesTheBottom", 100, {0, NoSibling}, 400},
+      {"ASiblingBelowEndsItLessTheSpacing", 100, {300, 20}, 192},
+      {"ASiblingWithinTenPixelsIsPassedOver", 100, {145, 20}, 400},
+      {"LessThan50LeftReachesTheBottomInstead", 100, {151, 20}, 400},
+      {"NeverLessThan10", 495, {0, NoSibling}, 10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::vector<TGridBox> siblings;
+    if (c.Sibling.Height != NoSibling) siblings.push_back(c.Sibling);
+    EXPECT_FLOAT_EQ(ViewportSpace({c.MemberTop, 40, 0, 0}, {siblings, 500, 8}), c.Space);
+  }
+}
+
+// A member with a top margin of 4 whose box starts at 100 (its top at 104).
+TEST(GridEngineViewport, AMemberMovesJustBelowWhatEndsAboveIt) {
+  struct {
+    const char* Name;
+    TGridBox Sibling;
+    float Top;
+  } const cases[] = {
+      {"NothingAboveTakesTheTop", {200, 40, 0, 0}, 4},
+      {"BelowASiblingAndItsMarginWithTheSpacing", {20, 36, 0, 4}, 72},
+      {"ASiblingEndingWithinTwoPixelsBelowCounts", {61.5F, 40, 0, 0}, 113.5F},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::vector<TGridBox> siblings{c.Sibling};
+    EXPECT_FLOAT_EQ(ViewportTop({104, 40, 4, 0}, {siblings, 500, 8}), c.Top);
+  }
+}
+
 } // namespace
 } // namespace corvane

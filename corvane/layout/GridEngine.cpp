@@ -295,6 +295,17 @@ float ViewportTop(const TGridBox& Member, const TGridViewport& Viewport) {
   return static_cast<float>(above + Member.MarginTop);
 }
 
+void StackAtBottom(std::span<TGridStackedChild> Children, float ContainerHeight, float RowSpacing) {
+  std::sort(Children.begin(), Children.end(),
+            [](const TGridStackedChild& A, const TGridStackedChild& B) { return A.LayoutIndex > B.LayoutIndex; });
+  double bottom = ContainerHeight;
+  for (TGridStackedChild& child : Children) {
+    bottom -= static_cast<double>(child.Box.Height) + child.Box.MarginBottom;
+    child.Top = bottom >= 0 ? static_cast<float>(bottom) : 0.0F;
+    bottom -= static_cast<double>(child.Box.MarginTop) + RowSpacing;
+  }
+}
+
 void OrderTabStops(std::span<TGridTabStop> Stops) {
   // Comparing pairs by "the tops differ by more than 5" would not be a consistent order for
   // a sort, so the stops are sorted by top and then cut into rows.

@@ -222,6 +222,20 @@ struct TGridViewport {
 // "vh-N" moves the member to just below what ends above it, with the row spacing between.
 [[nodiscard]] float ViewportTop(const TGridBox& Member, const TGridViewport& Viewport);
 
+// A child marked "align-bottom", stacked at the container's bottom; Index is the caller's,
+// Top the output.
+struct TGridStackedChild {
+  TGridBox Box;
+  int LayoutIndex = 0;
+  std::size_t Index = 0;
+  float Top = 0;
+};
+
+// Bottom-aligned children leave their rows and stack up from the container's bottom
+// (ContainerHeight), the highest layout index lowest, with the row spacing between them; one
+// that would rise above the top stays at 0. Sorts Children into that order.
+void StackAtBottom(std::span<TGridStackedChild> Children, float ContainerHeight, float RowSpacing);
+
 // A child where it stands, for the tab order; Index is the caller's.
 struct TGridTabStop {
   float Top = 0;

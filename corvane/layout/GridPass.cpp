@@ -259,24 +259,25 @@ void TCorvaneLayout::UpdateRichTextChild(TControl* Control, TCorvaneCSS* Record)
   }
 }
 
-// Bottom-aligned children leave their rows and stack at the container's bottom, the
-// highest layout index lowest; top-aligned children go back to the container's top.
+// Bottom-aligned children stack at the container's bottom (GridEngine.h); top-aligned
+// children go back to the container's top.
 void TCorvaneLayout::PlaceAlignedChildren(const TGridPassState& State) {
   if (!State.AnyAlignmentMark) return;
-  std::vector<std::pair<int, TControl*>> stack;
-  for (TControl* child : State.Children) {
+  std::vector<TGridStackedChild> stack;
+  for (std::size_t index = 0; index < State.Children.size(); ++index) {
+    TControl* child = State.Children[index];
     const auto* data = child == nullptr ? nullptr : child->FindData<TCorvaneControlData>();
     if (data == nullptr || data->ExtraStr.empty()) continue;
-    if (data->ExtraStr == "align-bottom") stack.emplace_back(GetControlLayoutIndex(child), child);
+    if (data->ExtraStr == "align-bottom")
+      stack.push_back({{0, child->Height(), child->Margins().Top(), child->Margins().Bottom()},
+                       GetControlLayoutIndex(child),
+                       index});
     if (data->ExtraStr == "align-top") child->Position().SetY(child->Margins().Top());
   }
-  std::sort(stack.begin(), stack.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  double bottom = Height();
-  for (const auto& [index, child] : stack) {
-    bottom -= static_cast<double>(child->Height()) + child->Margins().Bottom();
-    child->Position().SetY(bottom >= 0 ? static_cast<float>(bottom) : 0.0F);
-    bottom -= static_cast<double>(child->Margins().Top()) + FRowSpacing;
-  }
+  StackAtBottom(stack, Height(), FRowSpacing);
+  // A handler of one move may free another child, or the container.
+  for (std::size_t k = 0; k < stack.size() && State.Alive; ++k)
+    if (TControl* child = State.Children[stack[k].Index]) child->Position().SetY(stack[k].Top);
 }
 
 // The closing repaint. The form keeps no invalidation state of its own: the repaint counts of

@@ -378,5 +378,22 @@ TEST(GridEngineViewport, AMemberMovesJustBelowWhatEndsAboveIt) {
   }
 }
 
+// Three children 20, 30 and 40 high with layout indices 1, 3 and 2, with the row spacing of 8
+// between them: the highest index lowest.
+TEST(GridEngineRows, BottomAlignedChildrenStackUpFromTheBottom) {
+  const auto stackIn = [](float ContainerHeight) {
+    std::vector<TGridStackedChild> stack{{.Box = {0, 20, 0, 0}, .LayoutIndex = 1, .Index = 0},
+                                         {.Box = {0, 30, 2, 4}, .LayoutIndex = 3, .Index = 1},
+                                         {.Box = {0, 40, 0, 0}, .LayoutIndex = 2, .Index = 2}};
+    StackAtBottom(stack, ContainerHeight, 8);
+    std::vector<std::pair<std::size_t, float>> tops;
+    for (const TGridStackedChild& child : stack) tops.emplace_back(child.Index, child.Top);
+    return tops;
+  };
+  using TTops = std::vector<std::pair<std::size_t, float>>;
+  EXPECT_EQ(stackIn(200), (TTops{{1, 166}, {2, 116}, {0, 88}}));
+  EXPECT_EQ(stackIn(60), (TTops{{1, 26}, {2, 0}, {0, 0}})) << "what would rise above the top stays at 0";
+}
+
 } // namespace
 } // namespace corvane

@@ -19,7 +19,6 @@
 #include <corvane/types/CorvaneCSS.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace corvane {
@@ -129,9 +128,8 @@ public:
   void SetAutoWrap(bool Value);
   // Applies the text-wrap / text-nowrap classes.
   void ApplyCSSOverrides();
-  // For an auto-sized label with "text-wrap": the height of its text wrapped at its width,
-  // when that differs from its height by more than a pixel. A layout measures it and sets it.
-  [[nodiscard]] std::optional<float> AutoSizedHeight() const;
+  // For an auto-sized label with "text-wrap": its height follows its wrapped text.
+  void ForceUpdateHeightForAutoSize();
   // The height of Text laid out at MaxWidth with the label's font and alignment; with
   // LineCount, the number of font-size lines that height makes (rounded up).
   [[nodiscard]] float MeasureTextHeight(const std::string& Text, float MaxWidth, bool LineCount) const;

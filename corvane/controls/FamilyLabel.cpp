@@ -111,16 +111,19 @@ float TCorvaneLabel::MeasureTextHeight(const std::string& Text, float MaxWidth, 
   return std::ceil(height / TextSettings().Font().Size());
 }
 
+// Wrapping the text and setting the height raise the label's resize handler, which may free
+// the label: both height updates watch for it.
 void TCorvaneLabel::UpdateWrapHeight() {
   if (FUpdatingHeight) return;
+  const TDestructionWatch alive(*this);
   const bool byClass = ClassesContain("text-wrap");
   if (byClass) SetWordWrap(true);
-  if (!(byClass || FAutoWrap || WordWrap())) return;
+  if (!alive || !(byClass || FAutoWrap || WordWrap())) return;
   // Inside a layout the layout decides the heights of its children.
   if (ParentLayoutOf(*this) != nullptr) return;
   if (AutoSize() && !byClass) return;
   if (Text().empty() || Width() <= 0 || IsLoading() || IsDestroying()) return;
-  TFlagGuard updating(FUpdatingHeight);
+  TFlagGuard updating(FUpdatingHeight, alive);
   const float available = Width() - Padding().Left() - Padding().Right();
   const float lineHeight = MeasureTextHeight("A", 100, false);
   const float lines = std::max(1.0F, MeasureTextHeight(Text(), available, true));
@@ -129,11 +132,15 @@ void TCorvaneLabel::UpdateWrapHeight() {
   if (std::fabs(height - Height()) > 2) SetHeight(height);
 }
 
-std::optional<float> TCorvaneLabel::AutoSizedHeight() const {
-  if (!AutoSize() || FUpdatingHeight || !ClassesContain("text-wrap")) return std::nullopt;
+void TCorvaneLabel::ForceUpdateHeightForAutoSize() {
+  if (!AutoSize() || FUpdatingHeight || !ClassesContain("text-wrap")) return;
+  const TDestructionWatch alive(*this);
+  SetWordWrap(true);
+  if (!alive) return;
+  TFlagGuard updating(FUpdatingHeight, alive);
+  // The wrapped text's own height at the label's full width, so that the label fits it.
   const float height = MeasureTextHeight(Text(), Width(), false);
-  if (std::fabs(height - Height()) > 1) return height;
-  return std::nullopt;
+  if (std::fabs(height - Height()) > 1) SetHeight(height);
 }
 
 void TCorvaneLabel::Paint(TCanvas& Canvas) {

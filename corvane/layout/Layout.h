@@ -402,7 +402,7 @@ private:
   // Row finishing (RowFinishing.cpp).
   float FinishRow(TGridPassState& State, const TGridPlannedRow& Row, float RowTop);
   float MeasureRowMembers(TGridPassState& State, std::span<const std::size_t> Members);
-  TGridSettlingMember SettlingMemberOf(const TRowMember& Member);
+  TGridSettlingMember SettlingMemberOf(const TRowMember& Member, const TCorvaneLabel* Label);
   float NaturalRowHeight(const TRowMember& Member, const TCorvaneLabel* Label);
   void ChooseEqualising(const TRowMember& Member, const TCorvaneLabel* Label, TGridSettlingMember& Settling) const;
   float ApplyRowViewportHeights(TGridPassState& State, float RowTop, float RowHeight);

@@ -47,6 +47,7 @@ TGridRowAlign RowAlignOf(TCorvaneVerticalAlign Align) {
 float TCorvaneLayout::FinishRow(TGridPassState& State, const TGridPlannedRow& Row, float RowTop) {
   const std::span<const std::size_t> members = State.Plan.MembersOf(Row);
   float rowHeight = MeasureRowMembers(State, members);
+  if (!State.Alive) return 0;
   const std::vector<std::size_t>& owned = State.RowOwned;
   if (std::any_of(owned.begin(), owned.end(),
                   [&](std::size_t index) { return State.Classes[index]->HasViewportHeight; })) {
@@ -65,6 +66,8 @@ float TCorvaneLayout::FinishRow(TGridPassState& State, const TGridPlannedRow& Ro
 
 // The members the container owns, each with its natural height, in State.RowOwned and
 // State.RowSettling. Returns the row's height: the tallest member as it stands or as measured.
+// An auto-sized label fits its height to its text here, and the handlers that raises may free
+// it or the container (the caller checks State.Alive).
 float TCorvaneLayout::MeasureRowMembers(TGridPassState& State, std::span<const std::size_t> Members) {
   State.RowOwned.clear();
   State.RowSettling.clear();
@@ -74,8 +77,14 @@ float TCorvaneLayout::MeasureRowMembers(TGridPassState& State, std::span<const s
     if (child == nullptr) continue;
     rowHeight = std::max(rowHeight, child->Height());
     if (!IsOwnedChild(child)) continue;
-    const TGridSettlingMember& member =
-        State.RowSettling.emplace_back(SettlingMemberOf({child, State.Records[index], State.Classes[index].get()}));
+    auto* label = ClassCast<TCorvaneLabel>(child);
+    if (label != nullptr && label->AutoSize()) {
+      label->ForceUpdateHeightForAutoSize();
+      if (!State.Alive) return 0;
+      if (State.Children[index] == nullptr) continue;
+    }
+    const TGridSettlingMember& member = State.RowSettling.emplace_back(
+        SettlingMemberOf({child, State.Records[index], State.Classes[index].get()}, label));
     State.RowOwned.push_back(index);
     rowHeight = std::max(rowHeight, member.Box.Height);
     if (member.Marked) State.AnyAlignmentMark = true;
@@ -83,27 +92,26 @@ float TCorvaneLayout::MeasureRowMembers(TGridPassState& State, std::span<const s
   return rowHeight;
 }
 
-TGridSettlingMember TCorvaneLayout::SettlingMemberOf(const TRowMember& Member) {
+TGridSettlingMember TCorvaneLayout::SettlingMemberOf(const TRowMember& Member, const TCorvaneLabel* Label) {
   const TControl& control = *Member.Control;
-  const auto* label = ClassCast<TCorvaneLabel>(Member.Control);
   TGridSettlingMember settling;
-  settling.Box = {NaturalRowHeight(Member, label), control.Margins().Top(), control.Margins().Bottom(),
+  settling.Box = {NaturalRowHeight(Member, Label), control.Margins().Top(), control.Margins().Bottom(),
                   RowAlignOf(Member.Record->VerticalAlign())};
   settling.CentresItself = Member.Classes->CentresVertically;
   const std::string* mark = ExtraStrOf(control);
   settling.Marked = mark != nullptr && !mark->empty();
   settling.HasWrittenHeightClass = Member.Classes->HasWrittenHeightClass;
-  ChooseEqualising(Member, label, settling);
+  ChooseEqualising(Member, Label, settling);
   return settling;
 }
 
-// Labels take their wrapped text's height or their resolved height; other children over 100
-// high without a height class go back to their resolved height, a collapsed advanced panel
-// to its header's.
+// An auto-sized label has fitted itself to its wrapped text; other labels take their resolved
+// height. Other children over 100 high without a height class go back to their resolved
+// height, a collapsed advanced panel to its header's.
 float TCorvaneLayout::NaturalRowHeight(const TRowMember& Member, const TCorvaneLabel* Label) {
   TControl* control = Member.Control;
   const float current = control->Height();
-  if (Label != nullptr && Label->AutoSize()) return Label->AutoSizedHeight().value_or(current);
+  if (Label != nullptr && Label->AutoSize()) return current;
   if (Label == nullptr) {
     if (current <= 100) return current;
     if (const auto header = CollapsedPanelHeaderHeight(*control)) return *header;

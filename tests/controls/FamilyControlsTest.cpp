@@ -130,20 +130,13 @@ TEST_F(FamilyLabel, TextChangeInsideALayoutLaysItOutWithoutWideningIt) {
   EXPECT_FLOAT_EQ(layout->Width(), 600);
 }
 
-TEST_F(FamilyLabel, AnAutoSizedWrappedLabelMeasuresItsWrappedText) {
+TEST_F(FamilyLabel, AutoSizedWrappedLabelFitsItsText) {
   Label->CorvaneCSS().SetCSSClasses("text-wrap");
   Label->SetText("aaaa bbbb cccc");
   Label->SetAutoSize(true);
   Label->SetWidth(60);
-  ASSERT_TRUE(Label->AutoSizedHeight());
-  EXPECT_NEAR(*Label->AutoSizedHeight(), 28.8, 1.0);
-  // Already as tall as its text: nothing to change.
-  Label->SetHeight(*Label->AutoSizedHeight());
-  EXPECT_FALSE(Label->AutoSizedHeight());
-  // Without "text-wrap" its text does not wrap, so nothing is measured.
-  Label->CorvaneCSS().SetCSSClasses("");
-  Label->SetWidth(30);
-  EXPECT_FALSE(Label->AutoSizedHeight());
+  Label->ForceUpdateHeightForAutoSize();
+  EXPECT_NEAR(Label->Height(), 28.8, 1.0);
 }
 
 } // namespace

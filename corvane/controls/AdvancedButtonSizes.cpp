@@ -14,6 +14,7 @@
 #include <corvane/controls/ClassOperations.h>
 #include <corvane/platform/Bitmap.h>
 #include <corvane/platform/Canvas.h>
+#include <corvane/platform/DestructionWatch.h>
 #include <corvane/platform/ImageList.h>
 #include <corvane/platform/Text.h>
 #include <corvane/types/CorvaneCSS.h>
@@ -127,7 +128,10 @@ void TCorvaneAdvancedButton::SetBounds(float X, float Y, float AWidth, float AHe
 }
 
 void TCorvaneAdvancedButton::Resize() {
+  // The OnResize handler may free the button.
+  const TDestructionWatch alive(*this);
   TControl::Resize();
+  if (!alive) return;
   if (OwnsItsHeight()) {
     if (FButtonSize == TCorvaneButtonSize::bsManual)
       AdjustManualHeight();

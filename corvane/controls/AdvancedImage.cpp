@@ -5,6 +5,7 @@
 
 #include <corvane/layout/ControlData.h>
 #include <corvane/layout/Layout.h>
+#include <corvane/platform/DestructionWatch.h>
 #include <corvane/platform/FormReader.h>
 #include <corvane/platform/ImageList.h>
 #include <corvane/types/CorvaneCSS.h>
@@ -176,8 +177,10 @@ void TCorvaneAdvancedImage::Loaded() {
 
 // The circle's radius follows the size; an image-list entry is rendered again at the new size.
 void TCorvaneAdvancedImage::Resize() {
+  // The OnResize handler may free the image.
+  const TDestructionWatch alive(*this);
   TRectangle::Resize();
-  if (IsDestroying()) return;
+  if (!alive || IsDestroying()) return;
   if (FImageShape == TCorvaneImageShape::isCircle) UpdateShape();
   if (ShowsImageListEntry())
     RenderFromImageList();

@@ -7,6 +7,7 @@
 #include <corvane/layout/ControlData.h>
 #include <corvane/layout/Layout.h>
 #include <corvane/platform/Canvas.h>
+#include <corvane/platform/DestructionWatch.h>
 #include <corvane/types/CorvaneCSS.h>
 
 #include <exception>
@@ -226,7 +227,10 @@ void TCorvaneBadge::GetChildren(const TGetChildProc& Proc, TComponent* Root) con
 }
 
 void TCorvaneBadge::Resize() {
+  // The OnResize handler may free the badge.
+  const TDestructionWatch alive(*this);
   TRectangle::Resize();
+  if (!alive) return;
   if (FAutoSize && !IsLoading() && !FUpdatingSize) AutoSizeBadge();
   AskParentLayoutToUpdate();
 }

@@ -6,6 +6,7 @@
 #include <corvane/controls/AdvancedButton.h>
 #include <corvane/layout/ClassStringHelpers.h>
 #include <corvane/platform/Animation.h>
+#include <corvane/platform/DestructionWatch.h>
 #include <corvane/platform/ImageList.h>
 #include <corvane/platform/Label.h>
 #include <corvane/platform/LayoutControl.h>
@@ -264,7 +265,10 @@ void TCorvaneToast::UpdateSize() {
 }
 
 void TCorvaneToast::Resize() {
+  // The OnResize handler may free the toast.
+  const TDestructionWatch alive(*this);
   TControl::Resize();
+  if (!alive) return;
   if (Width() > FMaxWidth) SetWidth(FMaxWidth);
   UpdateSize();
 }

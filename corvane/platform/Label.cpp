@@ -1,6 +1,7 @@
 #include <corvane/platform/Label.h>
 
 #include <corvane/platform/Canvas.h>
+#include <corvane/platform/DestructionWatch.h>
 #include <corvane/platform/Properties.h>
 
 namespace corvane {
@@ -49,9 +50,11 @@ void TLabel::TextSettingsChanged() {
 }
 
 void TLabel::Resize() {
+  // The OnResize handler may free the label.
+  const TDestructionWatch alive(*this);
   TControl::Resize();
   // A wrapped label's height depends on its width.
-  if (WordWrap()) ApplyAutoSize();
+  if (alive && WordWrap()) ApplyAutoSize();
 }
 
 void TLabel::Loaded() {

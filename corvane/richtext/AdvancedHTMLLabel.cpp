@@ -3,6 +3,7 @@
 #include <corvane/richtext/AdvancedHTMLLabel.h>
 
 #include <corvane/layout/Layout.h>
+#include <corvane/platform/DestructionWatch.h>
 #include <corvane/platform/Properties.h>
 
 #include <charconv>
@@ -196,7 +197,10 @@ void TCorvaneAdvancedHTMLLabel::Loaded() {
 }
 
 void TCorvaneAdvancedHTMLLabel::Resize() {
+  // The OnResize handler may free the label.
+  const TDestructionWatch alive(*this);
   TCorvaneFamilyMember::Resize();
+  if (!alive) return;
   // A new width wraps the content anew; a new height (often our own fit) changes nothing.
   if (!SameSingle(FLastFittedWidth, Width()) && !FUpdatingHeight) UpdateHeight();
 }

@@ -12,6 +12,7 @@ corvane_add_test_suite(controls
   controls/ButtonColorsTest.cpp
   controls/ButtonMarkupTest.cpp
   controls/ClassOperationsTest.cpp
+  controls/ResizeHandlerTest.cpp
   controls/RuntimeCSSEditorTest.cpp
   controls/FamilyControlsTest.cpp
   controls/ToastTest.cpp

@@ -54,6 +54,7 @@ float TCorvaneLayout::FinishRow(TGridPassState& State, const TGridPlannedRow& Ro
     rowHeight = ApplyRowViewportHeights(State, RowTop, rowHeight);
     if (!State.Alive) return 0;
   }
+  ForgetFreedRowMembers(State);
   MeasureRestingHeights(State, rowHeight);
   SettleGridRow(State.RowSettling, RowTop, rowHeight);
   if (!WriteSettledRow(State)) return 0;
@@ -159,11 +160,11 @@ float TCorvaneLayout::ApplyRowViewportHeights(TGridPassState& State, float RowTo
     member.Box.Height = child->Height();
     RowHeight = std::max(RowHeight, member.Box.Height);
   }
-  ForgetFreedRowMembers(State);
   return RowHeight;
 }
 
-// Members freed by a handler leave the row: evening up compares a label with the others.
+// Members freed by a handler raised since they were measured (an auto-sized label's resize,
+// a viewport height) leave the row: evening up compares a label with the others.
 void TCorvaneLayout::ForgetFreedRowMembers(TGridPassState& State) {
   std::size_t kept = 0;
   for (std::size_t k = 0; k < State.RowOwned.size(); ++k) {

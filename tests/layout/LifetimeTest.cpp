@@ -1,7 +1,7 @@
 // Handlers that free controls while the container lays out: a child's OnResize (raised while
 // the pass sets its width) freeing a later sibling, the child itself or the container; a
-// family control's own OnResize freeing itself; an auto-sized label freeing itself or the
-// container as row finishing fits it to its text; a nested AutoHeight container's
+// family control's own OnResize freeing itself; an auto-sized label freeing itself, the
+// member before it or the container as row finishing fits it to its text; a nested AutoHeight container's
 // OnAutoHeight freeing a sibling of the outer container or the outer container; a child
 // moving itself or a later sibling to another parent during the pass; an application timer
 // freeing the container while the container's own timer is due too. A freed control is never
@@ -93,13 +93,12 @@ void MoveElsewhere(TScene& Scene, TControl* Control) {
 // An auto-sized wrapped label whose OnResize runs Action once its height shrinks. Its own
 // auto size counts its padding and grows it when the pass sets its width; row finishing fits
 // it to its text alone, which shrinks it.
-void AddLabelThatActsWhenItFitsItsText(TScene& Scene, std::function<void()> Action) {
+TCorvaneLabel* AddLabelThatActsWhenItFitsItsText(TScene& Scene, std::function<void()> Action) {
   auto* label = Added<TCorvaneLabel>(Scene, "col-6 text-wrap", Scene.Layout);
   label->Padding().SetTop(10);
   label->SetText("aaaa bbbb cccc dddd");
   label->SetAutoSize(true);
   label->SetHeight(1);
-  Scene.First = label;
   label->SetOnResize(TNotifyEvent([label, Action = std::move(Action), last = 1.0F, done = false](TObject*) mutable {
     if (done) return;
     const bool shrank = label->Height() < last - 1;
@@ -108,7 +107,7 @@ void AddLabelThatActsWhenItFitsItsText(TScene& Scene, std::function<void()> Acti
     done = true;
     Action();
   }));
-  Scene.Later = Added<TGridItem>(Scene, "col-6", Scene.Layout);
+  return label;
 }
 
 struct TLifetimeCase {
@@ -152,9 +151,21 @@ const TLifetimeCase CLifetimeCases[] = {
        Scene.Later = Added<TCorvaneRectangle>(Scene, "col-6", Scene.Layout);
      }},
     {"AutoSizedLabelFreesItselfAsItFitsItsText",
-     [](TScene& Scene) { AddLabelThatActsWhenItFitsItsText(Scene, [&Scene] { Free(Scene, Scene.First); }); }},
+     [](TScene& Scene) {
+       Scene.First = AddLabelThatActsWhenItFitsItsText(Scene, [&Scene] { Free(Scene, Scene.First); });
+       Scene.Later = Added<TGridItem>(Scene, "col-6", Scene.Layout);
+     }},
+    {"AutoSizedLabelFreesTheMemberBeforeIt",
+     [](TScene& Scene) {
+       Scene.First = Added<TGridItem>(Scene, "col-4", Scene.Layout);
+       AddLabelThatActsWhenItFitsItsText(Scene, [&Scene] { Free(Scene, Scene.First); });
+       Scene.Later = Added<TGridItem>(Scene, "col-2", Scene.Layout);
+     }},
     {"AutoSizedLabelFreesTheContainerAsItFitsItsText",
-     [](TScene& Scene) { AddLabelThatActsWhenItFitsItsText(Scene, [&Scene] { FreeLayout(Scene); }); }},
+     [](TScene& Scene) {
+       Scene.First = AddLabelThatActsWhenItFitsItsText(Scene, [&Scene] { FreeLayout(Scene); });
+       Scene.Later = Added<TGridItem>(Scene, "col-6", Scene.Layout);
+     }},
     {"InnerAutoHeightFreesSiblingOfTheOuter",
      [](TScene& Scene) {
        AddAutoHeightInnerAndLaterSibling(Scene);

@@ -10,7 +10,9 @@
 // The vertical half: heights depend on the control's kind and on text measured at the width
 // just written, so the container measures each row's members once their widths are written
 // and the engine settles the row from those measures: where each member sits, the heights
-// evened up, the gap to the next row, where it starts and the band a row colours.
+// evened up, the gap to the next row, where it starts and the band a row colours. The rules
+// that look at the siblings as they stand (viewport heights), the stack of bottom-aligned
+// children and the tab order are functions of boxes the container gathers.
 
 #include <corvane/layout/GridRows.h>
 

@@ -156,6 +156,8 @@ void TCorvaneLayout::SetSequentialTabOrder() {
   if (!anyFocusable) return;
   std::vector<TControl*> controls;
   std::vector<TGridTabStop> stops;
+  controls.reserve(Children().size());
+  stops.reserve(Children().size());
   ForEachControlChild(*this, [&](TControl& child) {
     if (!child.Visible() || child.IsDestroying()) return;
     stops.push_back({child.Position().Y(), child.Position().X(), controls.size()});

@@ -126,6 +126,8 @@ float TCorvaneLayout::NaturalRowHeight(const TRowMember& Member, const TCorvaneL
 // mouse works on the container, nor an auto-fitting rich-text label.
 void TCorvaneLayout::ChooseEqualising(const TRowMember& Member, const TCorvaneLabel* Label,
                                       TGridSettlingMember& Settling) const {
+  // Only family labels are evened up as labels; anything else waits for EqualRowHeights.
+  if (!FEqualRowHeights && Label == nullptr) return;
   const bool isLabel = PolicyOf(*Member.Control).EqualisedAsLabel;
   if (!FEqualRowHeights && !isLabel) return;
   if (FMouseInteracting || FRecentMouseInteraction || IsAutoFittingRichText(Member.Control)) return;
@@ -166,9 +168,12 @@ float TCorvaneLayout::ApplyRowViewportHeights(TGridPassState& State, float RowTo
 // Members freed by a handler raised since they were measured (an auto-sized label's resize,
 // a viewport height) leave the row: evening up compares a label with the others.
 void TCorvaneLayout::ForgetFreedRowMembers(TGridPassState& State) {
-  std::size_t kept = 0;
-  for (std::size_t k = 0; k < State.RowOwned.size(); ++k) {
-    if (State.Children[State.RowOwned[k]] == nullptr) continue;
+  const auto freed = [&](std::size_t Index) { return State.Children[Index] == nullptr; };
+  const auto first = std::find_if(State.RowOwned.begin(), State.RowOwned.end(), freed);
+  if (first == State.RowOwned.end()) return;
+  std::size_t kept = static_cast<std::size_t>(first - State.RowOwned.begin());
+  for (std::size_t k = kept; k < State.RowOwned.size(); ++k) {
+    if (freed(State.RowOwned[k])) continue;
     State.RowOwned[kept] = State.RowOwned[k];
     State.RowSettling[kept] = State.RowSettling[k];
     ++kept;

@@ -293,7 +293,10 @@ public:
     p.Set = [SetterFn](TObject& o, const TPropertyValue& v) {
       (static_cast<C&>(o).*SetterFn)(TPropertyTraits<V>::FromValue(v));
     };
-    p.Default = TPropertyTraits<V>::ToValue(Default);
+    // Swapped in rather than move-assigned: GCC 12 takes the destruction of the moved-from
+    // temporary for freeing a stack object (a false -Wfree-nonheap-object warning).
+    TPropertyValue value = TPropertyTraits<V>::ToValue(Default);
+    p.Default.swap(value);
     return Add(std::move(p));
   }
 

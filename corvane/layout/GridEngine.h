@@ -201,7 +201,8 @@ struct TGridSettlingMember {
 // the ones before it already evened up.
 void SettleGridRow(std::span<TGridSettlingMember> Members, float RowTop, float RowHeight);
 
-// A child's box as the viewport rules see it: where it stands, with its margins.
+// A child's box as the rules on boxes see it (viewport heights, the bottom stack): where it
+// stands, with its margins.
 struct TGridBox {
   float Top = 0;
   float Height = 0;

@@ -268,10 +268,7 @@ void TCorvaneLayout::PlaceAlignedChildren(const TGridPassState& State) {
     TControl* child = State.Children[index];
     const auto* data = child == nullptr ? nullptr : child->FindData<TCorvaneControlData>();
     if (data == nullptr || data->ExtraStr.empty()) continue;
-    if (data->ExtraStr == "align-bottom")
-      stack.push_back({{0, child->Height(), child->Margins().Top(), child->Margins().Bottom()},
-                       GetControlLayoutIndex(child),
-                       index});
+    if (data->ExtraStr == "align-bottom") stack.push_back({GridBoxOf(*child), GetControlLayoutIndex(child), index});
     if (data->ExtraStr == "align-top") child->Position().SetY(child->Margins().Top());
   }
   StackAtBottom(stack, Height(), FRowSpacing);

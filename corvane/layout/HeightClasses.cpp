@@ -167,13 +167,9 @@ void TCorvaneLayout::ApplyHeightClasses(TControl* Control, const TClassTokens& T
   }
 }
 
-namespace {
-
-TGridBox BoxOf(const TControl& Control) {
+TGridBox TCorvaneLayout::GridBoxOf(const TControl& Control) {
   return {Control.Position().Y(), Control.Height(), Control.Margins().Top(), Control.Margins().Bottom()};
 }
-
-} // namespace
 
 // Viewport heights look at every visible sibling where it stands now: those of rows already
 // finished in this pass, the row's own members as placed so far, and the rest where the last
@@ -182,14 +178,14 @@ std::vector<TGridBox> TCorvaneLayout::ViewportSiblingsOf(const TControl& Control
   std::vector<TGridBox> boxes;
   for (TFmxObject* object : Children()) {
     const auto* other = corvane::AsControl(object);
-    if (other != nullptr && other != &Control && other->Visible()) boxes.push_back(BoxOf(*other));
+    if (other != nullptr && other != &Control && other->Visible()) boxes.push_back(GridBoxOf(*other));
   }
   return boxes;
 }
 
 float TCorvaneLayout::GetViewportSpace(TControl* Control) const {
   const std::vector<TGridBox> siblings = ViewportSiblingsOf(*Control);
-  return ViewportSpace(BoxOf(*Control), {siblings, Height(), FRowSpacing});
+  return ViewportSpace(GridBoxOf(*Control), {siblings, Height(), FRowSpacing});
 }
 
 // "vh-N": the child moves up (or down) to sit just below what ends above it and takes N
@@ -200,9 +196,9 @@ void TCorvaneLayout::ApplyViewportHeight(TControl* Control, int Percent) {
   TCorvaneControlData& data = Control->EnsureData<TCorvaneControlData>();
   const std::vector<TGridBox> siblings = ViewportSiblingsOf(*Control);
   const TGridViewport viewport{siblings, Height(), FRowSpacing};
-  const float top = ViewportTop(BoxOf(*Control), viewport);
+  const float top = ViewportTop(GridBoxOf(*Control), viewport);
   if (std::abs(Control->Position().Y() - top) > 2) Control->Position().SetY(top);
-  const double height = static_cast<double>(ViewportSpace(BoxOf(*Control), viewport)) * Percent / 100;
+  const double height = static_cast<double>(ViewportSpace(GridBoxOf(*Control), viewport)) * Percent / 100;
   if (std::abs(Control->Height() - height) > 2) SetControlHeightSafe(Control, static_cast<float>(height));
   data.LastVHPercentage = Percent;
   FChildViewportMemoryHeld = true;

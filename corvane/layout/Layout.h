@@ -60,7 +60,7 @@ class TVKStateChangeMessage;
 struct TGridPlannedRow; // a row of the grid engine's plan (GridEngine.h)
 struct TGridRowBand;    // the band coloured behind a row (GridEngine.h)
 struct TGridSettlingMember; // a member of a row as the engine settles it (GridEngine.h)
-struct TGridBox;            // a child's box as the viewport rules see it (GridEngine.h)
+struct TGridBox;            // a child's box with its margins (GridEngine.h)
 class TCorvaneLabel;
 
 // ---- Types of the unit ----
@@ -392,6 +392,8 @@ private:
   void SetControlHeightSafe(TControl* Control, float Height);
   void ApplyHeightClasses(TControl* Control, const TClassTokens& Tokens, THeightTokenSet Set);
   [[nodiscard]] TVerticalMarginSteps GetVerticalMarginSteps(const TClassTokens& Tokens, THeightTokenSet Set) const;
+  // Where a child stands, with its margins, as the engine's rules on boxes read it.
+  [[nodiscard]] static TGridBox GridBoxOf(const TControl& Control);
   [[nodiscard]] std::vector<TGridBox> ViewportSiblingsOf(const TControl& Control) const;
   [[nodiscard]] float GetViewportSpace(TControl* Control) const;
   void ApplyViewportHeight(TControl* Control, int Percent);

@@ -34,6 +34,13 @@ std::unique_ptr<TDialogService> TApplication::SetDialogs(std::unique_ptr<TDialog
   return Service;
 }
 
+std::unique_ptr<TClipboardService> TApplication::SetClipboard(std::unique_ptr<TClipboardService> Service) {
+  // Clipboard() never fails: taking the service away leaves an empty in-memory one.
+  if (!Service) Service = std::make_unique<TMemoryClipboard>();
+  std::swap(clipboard_, Service);
+  return Service;
+}
+
 std::unique_ptr<TTextLayoutFactory> TApplication::SetTextLayouts(std::unique_ptr<TTextLayoutFactory> Factory) {
   if (Factory) {
     std::swap(text_layouts_, Factory);

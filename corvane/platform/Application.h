@@ -5,6 +5,7 @@
 // and animations run when the event loop (or a test) calls ProcessMessages, action links
 // update their controls when it calls Idle.
 
+#include <corvane/platform/Clipboard.h>
 #include <corvane/platform/Clock.h>
 #include <corvane/platform/Dialogs.h>
 #include <corvane/platform/EventHandlers.h>
@@ -67,6 +68,11 @@ public:
   // Replaces the dialog service and returns the previous one.
   std::unique_ptr<TDialogService> SetDialogs(std::unique_ptr<TDialogService> Service);
 
+  // Where Cut, Copy and Paste go; in memory until the window component installs the
+  // system's. Replacing it returns the previous one.
+  [[nodiscard]] TClipboardService& Clipboard() const { return *clipboard_; }
+  std::unique_ptr<TClipboardService> SetClipboard(std::unique_ptr<TClipboardService> Service);
+
   // Text measurement and bitmap drawing and files. The defaults estimate text sizes and
   // refuse bitmap work; corvane::UseRenderBackend() (corvane/render) installs Cairo and Pango.
   [[nodiscard]] TTextLayoutFactory& TextLayouts() const { return *text_layouts_; }
@@ -94,6 +100,7 @@ private:
 
   std::unique_ptr<TClock> clock_;
   std::unique_ptr<TDialogService> dialogs_;
+  std::unique_ptr<TClipboardService> clipboard_ = std::make_unique<TMemoryClipboard>();
   std::unique_ptr<TTextLayoutFactory> text_layouts_;
   std::uint64_t text_layouts_generation_ = 0;
   std::unique_ptr<TBitmapBackend> bitmap_backend_;

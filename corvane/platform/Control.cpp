@@ -479,6 +479,14 @@ void TControl::KeyDown(std::uint16_t& Key, char32_t& KeyChar, TShiftState Shift)
   Fire(&TSeldomUsed::on_key_down, this, Key, KeyChar, Shift);
 }
 
+void TControl::KeyUp(std::uint16_t& Key, char32_t& KeyChar, TShiftState Shift) {
+  Fire(&TSeldomUsed::on_key_up, this, Key, KeyChar, Shift);
+}
+
+void TControl::MouseWheel(TShiftState Shift, int WheelDelta, bool& Handled) {
+  Fire(&TSeldomUsed::on_mouse_wheel, this, Shift, WheelDelta, Handled);
+}
+
 void TControl::DoMouseEnter() {
   is_mouse_over_ = true;
   Fire(&TSeldomUsed::on_mouse_enter, this);

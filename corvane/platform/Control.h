@@ -216,6 +216,10 @@ public:
   virtual void Click();
   virtual void Tap(const TPointF& Point);
   virtual void KeyDown(std::uint16_t& Key, char32_t& KeyChar, TShiftState Shift);
+  virtual void KeyUp(std::uint16_t& Key, char32_t& KeyChar, TShiftState Shift);
+  // A wheel turn over this control (see TMouseWheelEvent); a control that scrolls sets
+  // Handled, otherwise the form offers the turn to the parents.
+  virtual void MouseWheel(TShiftState Shift, int WheelDelta, bool& Handled);
   virtual void DoMouseEnter();
   virtual void DoMouseLeave();
   [[nodiscard]] bool IsMouseOver() const { return is_mouse_over_; }
@@ -248,6 +252,10 @@ public:
   void SetOnTap(TTapEvent Value) { SetSeldom(&TSeldomUsed::on_tap, std::move(Value)); }
   TKeyEvent OnKeyDown() const { return Seldom(&TSeldomUsed::on_key_down); }
   void SetOnKeyDown(TKeyEvent Value) { SetSeldom(&TSeldomUsed::on_key_down, std::move(Value)); }
+  TKeyEvent OnKeyUp() const { return Seldom(&TSeldomUsed::on_key_up); }
+  void SetOnKeyUp(TKeyEvent Value) { SetSeldom(&TSeldomUsed::on_key_up, std::move(Value)); }
+  TMouseWheelEvent OnMouseWheel() const { return Seldom(&TSeldomUsed::on_mouse_wheel); }
+  void SetOnMouseWheel(TMouseWheelEvent Value) { SetSeldom(&TSeldomUsed::on_mouse_wheel, std::move(Value)); }
   TNotifyEvent OnEnter() const { return Seldom(&TSeldomUsed::on_enter); }
   void SetOnEnter(TNotifyEvent Value) { SetSeldom(&TSeldomUsed::on_enter, std::move(Value)); }
   TNotifyEvent OnExit() const { return Seldom(&TSeldomUsed::on_exit); }
@@ -314,6 +322,8 @@ private:
     TNotifyEvent on_mouse_leave;
     TTapEvent on_tap;
     TKeyEvent on_key_down;
+    TKeyEvent on_key_up;
+    TMouseWheelEvent on_mouse_wheel;
     TNotifyEvent on_enter;
     TNotifyEvent on_exit;
     TNotifyEvent on_resize;

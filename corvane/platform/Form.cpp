@@ -3,6 +3,7 @@
 #include <corvane/platform/Align.h>
 #include <corvane/platform/Application.h>
 #include <corvane/platform/Control.h>
+#include <corvane/platform/DestructionWatch.h>
 #include <corvane/platform/Properties.h>
 #include <corvane/platform/Screen.h>
 
@@ -216,6 +217,22 @@ void TForm::KeyDown(std::uint16_t& Key, char32_t& KeyChar, TShiftState Shift) {
     SelectNextControl(!Shift.contains(TShiftStateFlag::ssShift));
     Key = 0;
   }
+}
+
+void TForm::KeyUp(std::uint16_t& Key, char32_t& KeyChar, TShiftState Shift) {
+  if (focused_ != nullptr) focused_->KeyUp(Key, KeyChar, Shift);
+}
+
+bool TForm::MouseWheel(TShiftState Shift, int WheelDelta, float X, float Y) {
+  bool handled = false;
+  for (TControl* control = ObjectAtPoint({X, Y}); control != nullptr && !handled;
+       control = corvane::AsControl(control->Parent())) {
+    // A handler may free the control it was offered to; the walk stops there.
+    TDestructionWatch watch(*control);
+    control->MouseWheel(Shift, WheelDelta, handled);
+    if (!watch.Alive()) break;
+  }
+  return handled;
 }
 
 void TForm::Notification(TComponent* AComponent, TOperation Operation) {

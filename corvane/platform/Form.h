@@ -108,6 +108,10 @@ public:
   void MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y);
   void MouseLeave();
   void KeyDown(std::uint16_t& Key, char32_t& KeyChar, TShiftState Shift);
+  void KeyUp(std::uint16_t& Key, char32_t& KeyChar, TShiftState Shift);
+  // Offers a wheel turn to the control under (X, Y), then to its parents until one
+  // handles it. Returns whether one did.
+  bool MouseWheel(TShiftState Shift, int WheelDelta, float X, float Y);
   // The topmost control under a point in form coordinates, or nullptr.
   [[nodiscard]] TControl* ObjectAtPoint(TPointF Point) const;
   [[nodiscard]] TControl* Hovered() const { return hovered_; }

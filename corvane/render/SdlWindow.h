@@ -26,15 +26,6 @@ enum class TWindowEventKind : std::uint8_t {
   weClose,      // the user (or a script) asked the window to close
 };
 
-// Function keys arrive as Key with these codes.
-namespace vk {
-inline constexpr std::uint16_t F1 = 112;
-inline constexpr std::uint16_t F2 = 113;
-inline constexpr std::uint16_t F3 = 114;
-inline constexpr std::uint16_t F5 = 116;
-inline constexpr std::uint16_t F12 = 123;
-} // namespace vk
-
 struct TWindowEvent {
   TWindowEventKind Kind = TWindowEventKind::weNone;
   int Width = 0;

@@ -12,7 +12,9 @@
 #include <corvane/testing/VirtualClock.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace corvane::host {
 
@@ -20,6 +22,16 @@ enum class TFormMode : std::uint8_t {
   fmRunTime, // as a running program shows it
   fmDesign,  // as on a designer's surface (csDesigning on every component)
 };
+
+// The host has none of an application's event handlers. From this call on, a form that names
+// one reads all the same: the event gets a placeholder that keeps the name (so writing the
+// form back keeps it) and, when it fires, prints "handler BookClick on Book" on standard
+// output and hands the same line to the listener set below. A malformed event value is
+// still an error.
+void KeepApplicationHandlerNames();
+// Who else hears of a fired placeholder handler (the viewer shows it in its title); empty:
+// nobody but standard output.
+void SetHandlerFiredListener(std::function<void(const std::string& Report)> Listener);
 
 // Reads and loads a form file. Every problem (missing, unreadable, not a regular file, too
 // large, malformed, not a form) throws EInputProblem with one line that names the file.

@@ -124,7 +124,6 @@ void ShowAndHideToast(const TScene& Scene) {
 }
 void RunAnimation(const TScene& Scene) {
   auto& animation = SubjectAs<TFloatAnimation>(Scene);
-  animation.SetPropertyName("Opacity");
   animation.Start();
   Scene.Clock.Advance(1000);
 }
@@ -142,6 +141,12 @@ void GrowToContent(const TScene& Scene) {
   child->SetParent(&layout);
   layout.SetHeight(300);
   layout.RecalculateAutoHeight();
+}
+
+// A container passes presses to its children unless it acts as a button.
+void PressAsButton(const TScene& Scene) {
+  SubjectAs<TCorvaneLayout>(Scene).SetBehaviour(TBehaviour::bhButton);
+  PressAndRelease(Scene);
 }
 
 struct TRaiser {
@@ -192,6 +197,12 @@ const TRaiser Raisers[] = {
     {"TCorvaneToast", "OnClose", "the fade-out ends", &ShowAndHideToast},
     {"TCorvaneStyleController", "OnStyleChanged", "its colour scheme changes",
      [](const TScene& s) { SubjectAs<TCorvaneStyleController>(s).SetColorScheme(TCorvaneGridColorScheme::gcsDark); }},
+    {"TCorvaneLayout", "OnClick", "a press on it when its Behaviour is bhButton", &PressAsButton},
+    {"TCorvaneLayout", "OnTap", "a tap on it when its Behaviour is bhButton",
+     [](const TScene& s) {
+       SubjectAs<TCorvaneLayout>(s).SetBehaviour(TBehaviour::bhButton);
+       ControlOf(s).Tap({2, 2});
+     }},
     {"TCorvaneLayout", "OnStyleChanged", "its style controller changes", &ChangeLayoutStyle},
     {"TCorvaneLayout", "OnAutoHeight", "AutoHeight fits it to its content", &GrowToContent},
 };

@@ -41,21 +41,30 @@ std::function<void(const std::string&)>& HandlerFiredListener() {
   return listener;
 }
 
+THandlerReports& HandlerReports() {
+  static THandlerReports reports = THandlerReports::Quiet;
+  return reports;
+}
+
 void ReportFiredHandler(const std::string& HandlerName, TObject* Sender) {
+  if (HandlerReports() == THandlerReports::Quiet && !HandlerFiredListener()) return;
   // An unnamed sender is told by its class.
   const auto* component = dynamic_cast<const TComponent*>(Sender);
   const std::string on = component != nullptr && !component->Name().empty() ? component->Name()
                          : Sender != nullptr                                 ? std::string(Sender->ClassName())
                                                                              : std::string("nothing");
   const std::string report = fmt::format("handler {} on {}", HandlerName, on);
-  fmt::print("{}\n", report);
-  std::fflush(stdout);
+  if (HandlerReports() == THandlerReports::OnStandardOutput) {
+    fmt::print("{}\n", report);
+    std::fflush(stdout);
+  }
   if (HandlerFiredListener()) HandlerFiredListener()(report);
 }
 
 } // namespace
 
-void KeepApplicationHandlerNames() {
+void KeepApplicationHandlerNames(THandlerReports Reports) {
+  HandlerReports() = Reports;
   ApplicationEventHandlers().SetUnknownHandlerNames(TUnknownHandlerNames::Keep, &ReportFiredHandler);
 }
 

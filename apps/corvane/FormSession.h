@@ -11,6 +11,7 @@
 #include <corvane/platform/Form.h>
 #include <corvane/testing/VirtualClock.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -23,14 +24,20 @@ enum class TFormMode : std::uint8_t {
   fmDesign,  // as on a designer's surface (csDesigning on every component)
 };
 
+// Where a fired placeholder handler is reported.
+enum class THandlerReports : std::uint8_t {
+  Quiet,            // commands whose standard output is their result (dump, format) or
+                    // that only picture the form: resizes and timers fire handlers there too
+  OnStandardOutput, // the viewer: "handler BookClick on Book", a line each time
+};
+
 // The host has none of an application's event handlers. From this call on, a form that names
 // one reads all the same: the event gets a placeholder that keeps the name (so writing the
-// form back keeps it) and, when it fires, prints "handler BookClick on Book" on standard
-// output and hands the same line to the listener set below. A malformed event value is
+// form back keeps it) and reports as Reports says when it fires. A malformed event value is
 // still an error.
-void KeepApplicationHandlerNames();
-// Who else hears of a fired placeholder handler (the viewer shows it in its title); empty:
-// nobody but standard output.
+void KeepApplicationHandlerNames(THandlerReports Reports);
+// Also hands each report line ("handler BookClick on Book") to Listener, whatever Reports
+// says: the viewer shows it in its title. Empty: nobody else.
 void SetHandlerFiredListener(std::function<void(const std::string& Report)> Listener);
 
 // Reads and loads a form file. Every problem (missing, unreadable, not a regular file, too

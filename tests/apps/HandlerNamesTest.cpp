@@ -33,6 +33,9 @@ TEST(HandlerNames, EveryCommandReadsAFormNamingHandlersTheProgramHasNot) {
     const TProgramResult result = RunCorvane(command);
     EXPECT_EQ(result.Status, 0) << result.Err;
     EXPECT_EQ(result.Err, "");
+    EXPECT_EQ(result.Out.find("handler "), std::string::npos)
+        << "handlers fired by resizes and timers stay quiet outside the viewer:\n"
+        << result.Out;
   }
 }
 

@@ -25,7 +25,7 @@ TEST(HandlerNames, EveryCommandReadsAFormNamingHandlersTheProgramHasNot) {
       {"render", form, "--width", "320", "-o", scratch.File("handlers.png")},
       {"sheet", form, "--widths", "320,600", "-o", scratch.File("sheet.png")},
       {"dump", form, "--width", "320"},
-      {"explain", form, "--width", "320", "--control", "Book"},
+      {"explain", form, "--width", "320", "--control", "Note"},
       {"format", form},
   };
   for (const auto& command : commands) {

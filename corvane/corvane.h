@@ -1,6 +1,6 @@
 #pragma once
 
-// The whole public API of Corvane.
+// The whole public API of Corvane: every class a user names or a public member returns.
 
 #include <corvane/controls/AdvancedButton.h>
 #include <corvane/controls/AdvancedImage.h>
@@ -20,28 +20,55 @@
 #include <corvane/layout/GridPlacement.h>
 #include <corvane/layout/GridRows.h>
 #include <corvane/layout/Layout.h>
+#include <corvane/platform/Actions.h>
+#include <corvane/platform/Animation.h>
 #include <corvane/platform/Application.h>
+#include <corvane/platform/Bitmap.h>
+#include <corvane/platform/Button.h>
+#include <corvane/platform/Canvas.h>
+#include <corvane/platform/ClassCast.h>
 #include <corvane/platform/ClassRegistry.h>
+#include <corvane/platform/Clipboard.h>
+#include <corvane/platform/Control.h>
+#include <corvane/platform/CreateLoaded.h>
 #include <corvane/platform/DestructionWatch.h>
+#include <corvane/platform/Dialogs.h>
+#include <corvane/platform/Edit.h>
+#include <corvane/platform/Effects.h>
+#include <corvane/platform/EventHandlers.h>
+#include <corvane/platform/Exception.h>
 #include <corvane/platform/Form.h>
 #include <corvane/platform/FormError.h>
 #include <corvane/platform/FormLoading.h>
 #include <corvane/platform/FormReader.h>
 #include <corvane/platform/FormWriter.h>
 #include <corvane/platform/FormatSettings.h>
+#include <corvane/platform/ImageList.h>
+#include <corvane/platform/Label.h>
+#include <corvane/platform/LayoutControl.h>
 #include <corvane/platform/MeasuringCanvas.h>
+#include <corvane/platform/Memo.h>
+#include <corvane/platform/Menu.h>
+#include <corvane/platform/Messaging.h>
 #include <corvane/platform/OpenDialog.h>
+#include <corvane/platform/Panel.h>
 #include <corvane/platform/Properties.h>
 #include <corvane/platform/RegexPattern.h>
 #include <corvane/platform/Screen.h>
+#include <corvane/platform/ScrollBox.h>
+#include <corvane/platform/Shapes.h>
 #include <corvane/platform/TabControl.h>
+#include <corvane/platform/TextLayout.h>
+#include <corvane/platform/Timer.h>
 #include <corvane/render/RenderBackend.h>
 #include <corvane/render/RenderToFile.h>
 #include <corvane/render/Scene.h>
+#include <corvane/render/Surface.h>
 #include <corvane/richtext/AdvancedHTMLLabel.h>
 #include <corvane/richtext/MarkupParser.h>
 #include <corvane/richtext/MarkupTypes.h>
 #include <corvane/theme/ColorMath.h>
+#include <corvane/theme/ColorSets.h>
 #include <corvane/theme/StyleController.h>
 #include <corvane/types/CSSEnums.h>
 #include <corvane/types/CSSValues.h>

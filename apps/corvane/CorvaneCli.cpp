@@ -1,6 +1,7 @@
 #include "CorvaneCli.h"
 
 #include "Commands.h"
+#include "FormSession.h"
 #include "HostErrors.h"
 
 #include <corvane/render/RenderBackend.h>
@@ -49,6 +50,9 @@ int RunCorvane(int argc, char** argv) {
   // Text is measured and drawn with the fonts of the machine, so that every command sees
   // the geometry that a rendered picture shows.
   UseRenderBackend();
+  // An application's forms name its handlers, which this program has not; only the viewer,
+  // where the user makes them fire, reports them.
+  KeepApplicationHandlerNames(app.got_subcommand("view") ? THandlerReports::OnStandardOutput : THandlerReports::Quiet);
   try {
     return run();
   } catch (const EInputProblem& problem) {

@@ -4,6 +4,7 @@
 #include "LayoutFacts.h"
 
 #include <corvane/platform/Control.h>
+#include <corvane/platform/EventHandlers.h>
 #include <corvane/platform/FormError.h>
 #include <corvane/platform/FormReader.h>
 
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace corvane::host {
 
@@ -34,7 +36,41 @@ float ContentBottom(const TForm& Form) {
   return bottom;
 }
 
+std::function<void(const std::string&)>& HandlerFiredListener() {
+  static std::function<void(const std::string&)> listener;
+  return listener;
+}
+
+THandlerReports& HandlerReports() {
+  static THandlerReports reports = THandlerReports::Quiet;
+  return reports;
+}
+
+void ReportFiredHandler(const std::string& HandlerName, TObject* Sender) {
+  if (HandlerReports() == THandlerReports::Quiet && !HandlerFiredListener()) return;
+  // An unnamed sender is told by its class.
+  const auto* component = dynamic_cast<const TComponent*>(Sender);
+  const std::string on = component != nullptr && !component->Name().empty() ? component->Name()
+                         : Sender != nullptr                                 ? std::string(Sender->ClassName())
+                                                                             : std::string("nothing");
+  const std::string report = fmt::format("handler {} on {}", HandlerName, on);
+  if (HandlerReports() == THandlerReports::OnStandardOutput) {
+    fmt::print("{}\n", report);
+    std::fflush(stdout);
+  }
+  if (HandlerFiredListener()) HandlerFiredListener()(report);
+}
+
 } // namespace
+
+void KeepApplicationHandlerNames(THandlerReports Reports) {
+  HandlerReports() = Reports;
+  ApplicationEventHandlers().SetUnknownHandlerNames(TUnknownHandlerNames::Keep, &ReportFiredHandler);
+}
+
+void SetHandlerFiredListener(std::function<void(const std::string& Report)> Listener) {
+  HandlerFiredListener() = std::move(Listener);
+}
 
 std::unique_ptr<TForm> LoadFormFile(const std::filesystem::path& Path, TFormMode Mode, const TInputLimits& Limits) {
   const std::string text = ReadFormText(Path, Limits);

@@ -11,8 +11,11 @@
 #include <corvane/platform/Form.h>
 #include <corvane/testing/VirtualClock.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace corvane::host {
 
@@ -20,6 +23,22 @@ enum class TFormMode : std::uint8_t {
   fmRunTime, // as a running program shows it
   fmDesign,  // as on a designer's surface (csDesigning on every component)
 };
+
+// Where a fired placeholder handler is reported.
+enum class THandlerReports : std::uint8_t {
+  Quiet,            // commands whose standard output is their result (dump, format) or
+                    // that only picture the form: resizes and timers fire handlers there too
+  OnStandardOutput, // the viewer: "handler BookClick on Book", a line each time
+};
+
+// The host has none of an application's event handlers. From this call on, a form that names
+// one reads all the same: the event gets a placeholder that keeps the name (so writing the
+// form back keeps it) and reports as Reports says when it fires. A malformed event value is
+// still an error.
+void KeepApplicationHandlerNames(THandlerReports Reports);
+// Also hands each report line ("handler BookClick on Book") to Listener, whatever Reports
+// says: the viewer shows it in its title. Empty: nobody else.
+void SetHandlerFiredListener(std::function<void(const std::string& Report)> Listener);
 
 // Reads and loads a form file. Every problem (missing, unreadable, not a regular file, too
 // large, malformed, not a form) throws EInputProblem with one line that names the file.

@@ -10,6 +10,7 @@
 #include <corvane/layout/ControlData.h>
 #include <corvane/layout/HitTestManager.h>
 #include <corvane/platform/Canvas.h>
+#include <corvane/platform/DestructionWatch.h>
 #include <corvane/platform/ClassCast.h>
 #include <corvane/platform/Menu.h>
 #include <corvane/platform/Timer.h>
@@ -194,6 +195,13 @@ void TCorvaneLayout::MouseDown(TMouseButton Button, TShiftState Shift, float X, 
   if (IsDesigning() && FLayoutIndicesCorrupted) {
     TRectangle::MouseDown(Button, Shift, X, Y);
     return;
+  }
+  // The container takes the press for itself or a child, but the application's own
+  // handler hears of it first; it may free the container.
+  if (const TMouseEvent handler = OnMouseDown()) {
+    const TDestructionWatch alive(*this);
+    handler(this, Button, Shift, X, Y);
+    if (!alive) return;
   }
   FMouseInteracting = true;
   FRecentMouseInteraction = true;

@@ -72,6 +72,8 @@ const TClassInfo& TCorvaneLayout::StaticClassInfo() {
           .Property("OffsetTop", &C::OffsetTop, &C::SetOffsetTop, 0.0F)
           .Property("OffsetBottom", &C::OffsetBottom, &C::SetOffsetBottom, 0.0F)
           .Property("StyleController", &C::StyleController, &C::SetStyleController, nullptr)
+          .Event("OnAutoHeight", &C::OnAutoHeight, &C::SetOnAutoHeight)
+          .Event("OnStyleChanged", &C::OnStyleChanged, &C::SetOnStyleChanged)
           .Build();
   return info;
 }

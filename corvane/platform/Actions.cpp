@@ -14,7 +14,10 @@ namespace corvane {
 
 const TClassInfo& TBasicAction::StaticClassInfo() {
   static const TClassInfo info =
-      TClassInfoBuilder<TBasicAction>("TBasicAction", &TComponent::StaticClassInfo()).Build();
+      TClassInfoBuilder<TBasicAction>("TBasicAction", &TComponent::StaticClassInfo())
+          .Event("OnExecute", &TBasicAction::OnExecute, &TBasicAction::SetOnExecute)
+          .Event("OnUpdate", &TBasicAction::OnUpdate, &TBasicAction::SetOnUpdate)
+          .Build();
   return info;
 }
 

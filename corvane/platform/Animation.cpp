@@ -25,6 +25,8 @@ const TClassInfo& TFloatAnimation::StaticClassInfo() {
           .Property("StartFromCurrent", &A::StartFromCurrent, &A::SetStartFromCurrent, false)
           .Property("StartValue", &A::StartValue, &A::SetStartValue, 0.0f)
           .Property("StopValue", &A::StopValue, &A::SetStopValue, 0.0f)
+          .Event("OnFinish", &A::OnFinish, &A::SetOnFinish)
+          .Event("OnProcess", &A::OnProcess, &A::SetOnProcess)
           .Build();
   return info;
 }

@@ -10,34 +10,30 @@
 
 namespace corvane {
 
-void TEventHandlerRegistry::Register(const std::string& Name, TNotifyEvent Handler) {
-  Unregister(Name);
-  entries_.push_back({Name, std::move(Handler)});
-}
+TEventHandlerRegistry::TEventHandlerRegistry() : fired_(std::make_shared<TPlaceholderFired>()) {}
 
 void TEventHandlerRegistry::Unregister(std::string_view Name) {
-  std::erase_if(entries_, [&](const TEntry& e) { return SameTextAscii(e.Name, Name); });
+  std::erase_if(entries_, [&](const TEntry& e) { return e.Kind == TEntryKind::Registered && SameTextAscii(e.Name, Name); });
 }
 
-const TNotifyEvent* TEventHandlerRegistry::Find(std::string_view Name) const {
-  const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const TEntry& e) { return SameTextAscii(e.Name, Name); });
-  return found == entries_.end() ? nullptr : &found->Handler;
+void TEventHandlerRegistry::SetUnknownHandlerNames(TUnknownHandlerNames Policy, TPlaceholderFired OnFired) {
+  unknown_names_ = Policy;
+  *fired_ = std::move(OnFired);
 }
 
-std::string TEventHandlerRegistry::NameOf(const TNotifyEvent& Handler) const {
-  if (!Handler) return {};
-  const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const TEntry& e) { return e.Handler == Handler; });
-  return found == entries_.end() ? std::string() : found->Name;
+bool TEventHandlerRegistry::NameMatches(const TEntry& Entry, std::string_view Name) {
+  return Entry.Kind == TEntryKind::Placeholder ? Entry.Name == Name : SameTextAscii(Entry.Name, Name);
 }
 
-std::string EventHandlerName(const TNotifyEvent& Handler) { return Application().EventHandlers().NameOf(Handler); }
-
-TNotifyEvent EventHandlerNamed(const std::string& Name) {
-  if (Name.empty()) return {};
-  const TNotifyEvent* handler = Application().EventHandlers().Find(Name);
-  if (handler == nullptr)
-    throw Exception(fmt::format("no event handler named {} is registered with the application", Name));
-  return *handler;
+void TEventHandlerRegistry::ThrowUnbound(const std::string& Name) const {
+  const bool registered_for_other_arguments = std::any_of(entries_.begin(), entries_.end(), [&](const TEntry& e) {
+    return e.Kind == TEntryKind::Registered && SameTextAscii(e.Name, Name);
+  });
+  if (registered_for_other_arguments)
+    throw Exception(fmt::format("the event handler {} takes other arguments than this event", Name));
+  throw Exception(fmt::format("no event handler named {} is registered with the application", Name));
 }
+
+TEventHandlerRegistry& ApplicationEventHandlers() { return Application().EventHandlers(); }
 
 } // namespace corvane

@@ -21,6 +21,10 @@ const TClassInfo& TForm::StaticClassInfo() {
           .PropertyNoDefault("ClientHeight", &TForm::ClientHeight, &TForm::SetClientHeight)
           .SubObject("Padding", static_cast<TBounds& (TForm::*)()>(&TForm::Padding))
           .Property("Position", &TForm::Position, &TForm::SetPosition, TFormScreenPosition::Designed)
+          .Event("OnClose", &TForm::OnClose, &TForm::SetOnClose)
+          .Event("OnCloseQuery", &TForm::OnCloseQuery, &TForm::SetOnCloseQuery)
+          .Event("OnResize", &TForm::OnResize, &TForm::SetOnResize)
+          .Event("OnShow", &TForm::OnShow, &TForm::SetOnShow)
           .Build();
   return info;
 }
@@ -130,6 +134,7 @@ void TForm::Show() {
   ApplyPosition();
   visible_ = true;
   Activate();
+  on_show_(this);
 }
 
 void TForm::Hide() { visible_ = false; }
@@ -138,12 +143,20 @@ TModalResult TForm::ShowModal() {
   modal_result_ = mrNone;
   ApplyPosition();
   visible_ = true;
+  on_show_(this);
   modal_result_ = Application().Dialogs().ShowModal(*this);
   visible_ = false;
   return modal_result_;
 }
 
+bool TForm::CloseQuery() {
+  bool can_close = true;
+  on_close_query_(this, can_close);
+  return can_close;
+}
+
 void TForm::Close() {
+  if (!CloseQuery()) return;
   on_close_(this);
   if (modal_result_ == mrNone) modal_result_ = mrCancel;
   visible_ = false;

@@ -37,6 +37,9 @@ struct TEnumNames<TFormScreenPosition> {
   static constexpr std::string_view Values[] = {"Designed", "ScreenCenter"};
 };
 
+// Asked before a form closes; a handler that clears CanClose keeps it open.
+using TCloseQueryEvent = TEvent<TObject*, bool&>;
+
 class TForm : public TFmxObject {
   CORVANE_CLASS(TForm)
 public:
@@ -93,12 +96,20 @@ public:
   TModalResult ShowModal();
   [[nodiscard]] TModalResult ModalResult() const { return modal_result_; }
   void SetModalResult(TModalResult Value) { modal_result_ = Value; }
+  // Asks OnCloseQuery; when it lets the form close, runs OnClose and hides the form.
   void Close();
+  // Whether the form may close now: true unless an OnCloseQuery handler says otherwise.
+  [[nodiscard]] bool CloseQuery();
   [[nodiscard]] bool Active() const;
   void Activate();
 
   TNotifyEvent OnResize() const { return on_resize_; }
   void SetOnResize(TNotifyEvent Value) { on_resize_ = std::move(Value); }
+  // Runs when Show or ShowModal has made the form visible.
+  TNotifyEvent OnShow() const { return on_show_; }
+  void SetOnShow(TNotifyEvent Value) { on_show_ = std::move(Value); }
+  TCloseQueryEvent OnCloseQuery() const { return on_close_query_; }
+  void SetOnCloseQuery(TCloseQueryEvent Value) { on_close_query_ = std::move(Value); }
   TNotifyEvent OnClose() const { return on_close_; }
   void SetOnClose(TNotifyEvent Value) { on_close_ = std::move(Value); }
 
@@ -140,6 +151,8 @@ private:
   TFormScreenPosition position_ = TFormScreenPosition::Designed;
   bool visible_ = false;
   TNotifyEvent on_resize_;
+  TNotifyEvent on_show_;
+  TCloseQueryEvent on_close_query_;
   TNotifyEvent on_close_;
 };
 

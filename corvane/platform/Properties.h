@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <variant>
 #include <vector>
 
@@ -63,6 +64,8 @@ struct TPropertyInfo {
   // file cannot store 300 into a byte or -1 into an unsigned field.
   std::int64_t MinValue = std::numeric_limits<std::int64_t>::min();
   std::int64_t MaxValue = std::numeric_limits<std::int64_t>::max();
+  // Event kind: the TEvent type a handler of this event has.
+  const std::type_info* HandlerType = nullptr;
   std::function<TPropertyValue(const TObject&)> Get;
   std::function<void(TObject&, const TPropertyValue&)> Set; // empty: read-only
   TPropertyValue Default;                                     // monostate: no default
@@ -327,16 +330,22 @@ public:
   }
 
   // An event property (OnClick): a form file names a handler the application registered
-  // (EventHandlers.h); an unassigned or unnamed handler is not written.
-  TClassInfoBuilder& Event(std::string Name, TNotifyEvent (C::*Getter)() const, void (C::*SetterFn)(TNotifyEvent)) {
+  // for the event's arguments (EventHandlers.h); an unassigned or unnamed handler is not
+  // written. The getter may return the event or a reference to it; the setter may take
+  // either.
+  template <class E, class Setter>
+    requires EventType<std::decay_t<E>>
+  TClassInfoBuilder& Event(std::string Name, E (C::*Getter)() const, Setter SetterFn) {
+    using V = std::decay_t<E>;
     TPropertyInfo p;
     p.Name = std::move(Name);
     p.Kind = TPropertyKind::Event;
+    p.HandlerType = &typeid(V);
     p.Get = [Getter](const TObject& o) -> TPropertyValue {
       return EventHandlerName((static_cast<const C&>(o).*Getter)());
     };
     p.Set = [SetterFn](TObject& o, const TPropertyValue& v) {
-      (static_cast<C&>(o).*SetterFn)(EventHandlerNamed(TPropertyTraits<std::string>::FromValue(v)));
+      (static_cast<C&>(o).*SetterFn)(EventHandlerNamed<V>(TPropertyTraits<std::string>::FromValue(v)));
     };
     p.Default = std::string();
     return Add(std::move(p));

@@ -35,6 +35,7 @@ const TClassInfo& TTabControl::StaticClassInfo() {
       TClassInfoBuilder<TTabControl>("TTabControl", &TControl::StaticClassInfo())
           .Creatable()
           .Property("TabIndex", &TTabControl::TabIndex, &TTabControl::SetTabIndex, -1)
+          .Event("OnChange", &TTabControl::OnChange, &TTabControl::SetOnChange)
           .Build();
   return info;
 }

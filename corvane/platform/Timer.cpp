@@ -10,6 +10,7 @@ const TClassInfo& TTimer::StaticClassInfo() {
                                      .Creatable()
                                      .Property("Enabled", &TTimer::Enabled, &TTimer::SetEnabled, true)
                                      .Property("Interval", &TTimer::Interval, &TTimer::SetInterval, 1000)
+                                     .Event("OnTimer", &TTimer::OnTimer, &TTimer::SetOnTimer)
                                      .Build();
   return info;
 }

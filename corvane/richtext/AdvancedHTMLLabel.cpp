@@ -25,7 +25,8 @@ const TClassInfo& TCorvaneAdvancedHTMLLabel::StaticClassInfo() {
         .Property("AutoFitHeight", &C::AutoFitHeight, &C::SetAutoFitHeight, true)
         .Property("LineSpacing", &C::LineSpacing, &C::SetLineSpacing, 1.0F)
         .Property("FixedHeight", &C::FixedHeight, &C::SetFixedHeight, 0.0F)
-        .Property("Images", &C::Images, &C::SetImages, static_cast<TCustomImageList*>(nullptr));
+        .Property("Images", &C::Images, &C::SetImages, static_cast<TCustomImageList*>(nullptr))
+        .Event("OnLinkClick", &C::OnLinkClick, &C::SetOnLinkClick);
     return builder.Build();
   }();
   return info;

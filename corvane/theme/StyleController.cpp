@@ -30,6 +30,7 @@ const TClassInfo& TCorvaneStyleController::StaticClassInfo() {
                      static_cast<TCorvaneAdvancedButtonColors& (C::*)()>(&C::AdvancedButtonColors))
           .SubObject("AdvancedSwitchColors",
                      static_cast<TCorvaneAdvancedSwitchColors& (C::*)()>(&C::AdvancedSwitchColors))
+          .Event("OnStyleChanged", &C::OnStyleChanged, &C::SetOnStyleChanged)
           .Build();
   return info;
 }

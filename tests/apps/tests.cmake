@@ -6,6 +6,7 @@ if(CORVANE_BUILD_APPS)
     apps/DeepNestingTest.cpp
     apps/ExplainFixturesTest.cpp
     apps/FormatTest.cpp
+    apps/HandlerNamesTest.cpp
     apps/InputTest.cpp
     apps/LintTest.cpp
     apps/ProgramRunner.cpp

@@ -9,4 +9,6 @@ corvane_add_test_suite(forms
   forms/StoredDefaultsTest.cpp
   forms/WriterTest.cpp
   forms/FinishingLoadTest.cpp
+  forms/EventHandlersTest.cpp
+  forms/BindableEventsTest.cpp
 )

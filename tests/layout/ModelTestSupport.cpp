@@ -1,5 +1,7 @@
 #include "ModelTestSupport.h"
 
+#include <corvane/platform/CreateLoaded.h>
+
 namespace corvane::testing {
 
 const TClassInfo& TGridItem::StaticClassInfo() {
@@ -15,13 +17,7 @@ const TClassInfo& TProbeItem::StaticClassInfo() {
 }
 
 TCorvaneLayout* NewLoadedLayout(TComponent& Owner, float Width, float Height, TFmxObject* Parent) {
-  auto* layout = new TCorvaneLayout(&Owner);
-  layout->BeginLoading();
-  layout->SetBounds(0, 0, Width, Height);
-  if (Parent != nullptr) layout->SetParent(Parent);
-  layout->EndReading();
-  layout->Loaded();
-  return layout;
+  return CreateLoaded<TCorvaneLayout>(Owner, Parent, TRectF::FromSize(0, 0, Width, Height));
 }
 
 LayoutFixture::LayoutFixture() { Layout = NewLoadedLayout(*Owner, 800, 600); }

@@ -42,7 +42,6 @@ TCustomTextInput::TCustomTextInput(TComponent* AOwner, TLineMode Mode, TTextSett
   editor_.SetOnChange([this](const TTextChange& Change) { EditorChanged(Change); });
   view_.Reset(editor_.Text());
   SetCanFocus(true);
-  SetCursor(TCursor::crIBeam);
 }
 
 TCustomTextInput::~TCustomTextInput() = default;
@@ -51,7 +50,10 @@ TCustomTextInput::~TCustomTextInput() = default;
 
 void TCustomTextInput::SetText(const std::string& Value) {
   if (Value == Text()) return;
+  const std::string before = Text();
   editor_.SetText(Value);
+  // The text may be what it was once filtered (a line break given to an edit).
+  if (Text() == before) return;
   committed_text_ = Text();
   on_change_(this);
 }
@@ -142,6 +144,12 @@ void TCustomTextInput::SetSelLength(int Value) {
 }
 
 void TCustomTextInput::SetCaretPosition(int Value) { SetSelStart(Value); }
+
+void TCustomTextInput::Select(std::size_t AnchorPos, std::size_t CaretPos) {
+  editor_.Select(AnchorPos, CaretPos);
+  KeepCaretInView();
+  Repaint();
+}
 
 void TCustomTextInput::SetSelText(const std::string& Value) {
   editor_.Insert(Value);
@@ -246,7 +254,8 @@ void TCustomTextInput::DoExit() {
   TControl::DoExit();
   dragging_ = false;
   if (blink_timer_) blink_timer_->SetEnabled(false);
-  Commit();
+  // A field losing the focus because it is being destroyed commits nothing.
+  if (!IsDestroying()) Commit();
 }
 
 void TCustomTextInput::RestartBlink() {
@@ -295,9 +304,10 @@ void TCustomTextInput::ClampScroll() {
   const TRectF area = TextArea();
   const float maxY = std::max(0.0F, view_.ContentHeight() - area.Height());
   scroll_.Y = std::clamp(scroll_.Y, 0.0F, maxY);
-  const float maxX = view_.Wraps() ? 0.0F : std::max(0.0F, view_.FirstLineWidth() + 1 - area.Width());
-  if (editor_.LineMode() == TLineMode::SingleLine) scroll_.X = std::clamp(scroll_.X, 0.0F, maxX);
-  scroll_.X = std::max(scroll_.X, 0.0F);
+  if (editor_.LineMode() == TLineMode::SingleLine)
+    scroll_.X = std::clamp(scroll_.X, 0.0F, std::max(0.0F, view_.FirstLineWidth() + 1 - area.Width()));
+  else
+    scroll_.X = view_.Wraps() ? 0.0F : std::max(scroll_.X, 0.0F);
 }
 
 void TCustomTextInput::KeepCaretInView() {

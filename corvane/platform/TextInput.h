@@ -74,6 +74,8 @@ public:
   void SelectAll();
   [[nodiscard]] int CaretPosition() const;
   void SetCaretPosition(int Value);
+  // Selects between two byte positions of the text (the caret at CaretPos).
+  void Select(std::size_t AnchorPos, std::size_t CaretPos);
   // The editing model itself, for byte positions and what the properties do not show.
   [[nodiscard]] const TTextEditor& Editor() const { return editor_; }
 

@@ -75,7 +75,7 @@ inline void SetMarked(TCustomTextInput& Field, std::string Marked) {
   text.erase(caret, 1);
   Field.SetText(text);
   const std::size_t anchor = anchorMark != std::string::npos ? anchorMark : caret;
-  const_cast<TTextEditor&>(Field.Editor()).Select(anchor, caret);
+  Field.Select(anchor, caret);
 }
 
 inline void Play(TForm& Form, TCustomTextInput& Field, const TInputStep& Step) {
@@ -143,7 +143,7 @@ inline std::vector<TEditingCase> PortableEditingCases() {
   const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467"; // one emoji
   const std::string flags = "\U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA";   // two flags
   const std::string hangul = "\u1100\u1161\u11A8";                          // one syllable
-  const std::vector<std::string> texts = {"caf" + acute + "|s", "caf" + acute + "s|", "a|" + family + "b", "a" + family + "|b",
+  const std::vector<std::string> texts = {"caf|" + acute + "s", "caf" + acute + "|s", "a|" + family + "b", "a" + family + "|b",
            "|" + flags,          flags + "|",         "x" + hangul + "|",  "x|" + hangul};
   return {
       {"typing inserts at the caret", SingleLine, "Lon|don", {Type("gg")}, "Longg|don"},

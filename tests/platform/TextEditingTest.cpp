@@ -4,6 +4,9 @@
 #include "TextEditingScript.h"
 
 #include <corvane/platform/Application.h>
+#include <corvane/platform/EventHandlers.h>
+#include <corvane/platform/FormReader.h>
+#include <corvane/platform/FormWriter.h>
 #include <corvane/platform/Menu.h>
 #include <corvane/platform/Text.h>
 #include <corvane/platform/TextBoundaries.h>
@@ -420,6 +423,47 @@ TEST_F(TextFields, InputMethodTextArrivesWhole) {
   EXPECT_EQ(edit->CaretPosition(), 2);
   Key(vk::Letter('Z'), CtrlKey);
   EXPECT_EQ(edit->Text(), "");
+}
+
+TEST(TextFieldForms, OptionsAndEventsAreStoredWhereUsersSetThem) {
+  std::vector<std::string> calls;
+  Application().EventHandlers().Register("NameChanged", [&](TObject*) { calls.push_back("changed"); });
+  Application().EventHandlers().Register("NameTracked", [&](TObject*) { calls.push_back("tracked"); });
+  const std::string text = "object Form1: TForm\n"
+                           "  object Name: TEdit\n"
+                           "    Text = 'ada'\n"
+                           "    TextPrompt = 'Your name'\n"
+                           "    MaxLength = 20\n"
+                           "    Password = True\n"
+                           "    CharCase = ecUpperCase\n"
+                           "    KillFocusByReturn = True\n"
+                           "    OnChange = NameChanged\n"
+                           "    OnChangeTracking = NameTracked\n"
+                           "  end\n"
+                           "  object Notes: TMemo\n"
+                           "    WantTabs = True\n"
+                           "  end\n"
+                           "end\n";
+  auto root = ReadForm(text, "fields.fmx");
+  auto* name = dynamic_cast<TEdit*>(root->FindComponent("Name"));
+  auto* notes = dynamic_cast<TMemo*>(root->FindComponent("Notes"));
+  ASSERT_NE(name, nullptr);
+  ASSERT_NE(notes, nullptr);
+  EXPECT_EQ(name->Text(), "ADA");
+  EXPECT_EQ(name->MaxLength(), 20);
+  EXPECT_TRUE(name->Password());
+  EXPECT_TRUE(name->KillFocusByReturn());
+  EXPECT_TRUE(notes->WantTabs());
+  name->SetText("grace");
+  EXPECT_EQ(calls, (std::vector<std::string>{"tracked", "changed"}));
+  const std::string written = WriteForm(*root);
+  for (const char* line : {"MaxLength = 20", "Password = True", "CharCase = ecUpperCase", "KillFocusByReturn = True",
+                           "OnChange = NameChanged", "OnChangeTracking = NameTracked", "WantTabs = True"})
+    EXPECT_NE(written.find(line), std::string::npos) << line << " missing in\n" << written;
+  EXPECT_EQ(written.find("SelStart"), std::string::npos) << "the selection is not stored";
+  root.reset();
+  Application().EventHandlers().Unregister("NameChanged");
+  Application().EventHandlers().Unregister("NameTracked");
 }
 
 } // namespace

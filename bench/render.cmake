@@ -1,1 +1,2 @@
 corvane_add_benchmark(bench_render render/PaintFormBench.cpp)
+corvane_add_benchmark(bench_textedit render/TextEditBench.cpp)

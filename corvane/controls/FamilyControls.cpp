@@ -5,6 +5,7 @@
 #include <corvane/layout/ControlData.h>
 #include <corvane/layout/Layout.h>
 #include <corvane/platform/ClassRegistry.h>
+#include <corvane/theme/StyleController.h>
 
 namespace corvane {
 
@@ -13,6 +14,12 @@ TCorvaneLayout* ParentLayoutOf(const TControl& Control) { return dynamic_cast<TC
 void RedrawParentLayout(const TControl& Control) {
   if (TCorvaneLayout* layout = ParentLayoutOf(Control); layout != nullptr && layout->IsLayoutOperationSafe())
     layout->Redraw();
+}
+
+TAlphaColor ThemedSelectionColor(const TControl& Control) {
+  const TCorvaneLayout* layout = ParentLayoutOf(Control);
+  const TCorvaneStyleController* theme = layout != nullptr ? layout->StyleController() : nullptr;
+  return theme != nullptr ? theme->GetEffectiveSelectedRowColor() : DefaultSelectionColor;
 }
 
 int FamilyLayoutIndex(const TControl& Control) { return GetControlLayoutIndex(&Control); }

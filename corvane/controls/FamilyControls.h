@@ -84,11 +84,18 @@ public:
   ~TCorvaneButton() override { BeforeDestruction(); }
 };
 
+// The selection colour of the theme of Control's parent layout (its selected-row colour),
+// or the framework's own without one.
+TAlphaColor ThemedSelectionColor(const TControl& Control);
+
 class TCorvaneEdit : public TCorvaneFamilyMember<TEdit, 38> {
   CORVANE_CLASS(TCorvaneEdit)
 public:
   using TCorvaneFamilyMember::TCorvaneFamilyMember;
   ~TCorvaneEdit() override { BeforeDestruction(); }
+
+protected:
+  [[nodiscard]] TAlphaColor SelectionColor() const override { return ThemedSelectionColor(*this); }
 };
 
 class TCorvaneMemo : public TCorvaneFamilyMember<TMemo, 80> {
@@ -96,6 +103,9 @@ class TCorvaneMemo : public TCorvaneFamilyMember<TMemo, 80> {
 public:
   using TCorvaneFamilyMember::TCorvaneFamilyMember;
   ~TCorvaneMemo() override { BeforeDestruction(); }
+
+protected:
+  [[nodiscard]] TAlphaColor SelectionColor() const override { return ThemedSelectionColor(*this); }
 };
 
 class TCorvaneRectangle : public TCorvaneFamilyMember<TRectangle, 50> {

@@ -1,7 +1,8 @@
 #pragma once
 
-// TEdit: a one-line text box. Typing appends to the text and Backspace removes the last
-// character; TextPrompt is shown in grey while the text is empty.
+// TEdit: a one-line text field. It scrolls sideways to keep the caret in view; Return
+// commits the entry (OnChange) and line breaks never enter the text (pasted text keeps its
+// first line). TextPrompt is shown in grey while the text is empty.
 
 #include <corvane/platform/TextInput.h>
 
@@ -14,16 +15,8 @@ class TEdit : public TCustomTextInput {
 public:
   explicit TEdit(TComponent* AOwner);
 
-  // Line breaks are dropped: the edit holds one line.
-  void SetText(const std::string& Value) override;
-  [[nodiscard]] const std::string& TextPrompt() const { return text_prompt_; }
-  void SetTextPrompt(const std::string& Value);
-
 protected:
   void Paint(TCanvas& Canvas) override;
-
-private:
-  std::string text_prompt_;
 };
 
 } // namespace corvane

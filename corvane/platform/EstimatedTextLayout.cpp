@@ -1,6 +1,9 @@
 #include <corvane/platform/EstimatedTextLayout.h>
 
+#include <corvane/platform/TextBoundaries.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -16,68 +19,96 @@ std::size_t CharacterCount(std::string_view text) {
   }));
 }
 
-// The paragraphs of a text, split at CR LF, CR or LF.
-std::vector<std::string_view> Paragraphs(std::string_view text) {
-  std::vector<std::string_view> result;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r' && text[i] != '\n') continue;
-    result.push_back(text.substr(start, i - start));
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  result.push_back(text.substr(start));
-  return result;
-}
-
 struct TLineBreaker {
+  std::string_view Text;
   float CharWidth; // in pixels
   float MaxWidth;  // wrap limit in pixels
 
-  // Breaks a paragraph into lines; returns the widest line's character count and adds the
-  // number of lines to Lines.
-  std::size_t Wrap(std::string_view paragraph, int& Lines) const {
-    std::size_t widest = 0;
-    std::size_t line = 0; // characters on the current line
+  // Breaks the paragraph [Start, End) greedily at blanks; the blank at a break belongs to
+  // neither line.
+  void Wrap(std::size_t Start, std::size_t End, std::vector<TTextRange>& Lines) const {
+    std::size_t lineStart = Start;
+    std::size_t lineEnd = Start;
+    std::size_t lineChars = 0;
     bool lineHasWord = false;
-    std::size_t start = 0;
-    while (start <= paragraph.size()) {
-      std::size_t end = paragraph.find(' ', start);
-      if (end == std::string_view::npos) end = paragraph.size();
-      const std::size_t word = CharacterCount(paragraph.substr(start, end - start));
-      const std::size_t joined = lineHasWord ? line + 1 + word : word;
+    for (std::size_t wordStart = Start; wordStart <= End;) {
+      std::size_t wordEnd = Text.find(' ', wordStart);
+      if (wordEnd == std::string_view::npos || wordEnd > End) wordEnd = End;
+      const std::size_t word = CharacterCount(Text.substr(wordStart, wordEnd - wordStart));
+      const std::size_t joined = lineHasWord ? lineChars + 1 + word : word;
       if (lineHasWord && static_cast<float>(joined) * CharWidth > MaxWidth) {
-        widest = std::max(widest, line);
-        ++Lines;
-        line = word;
+        Lines.push_back({lineStart, lineEnd});
+        lineStart = wordStart;
+        lineChars = word;
       } else {
-        line = joined;
+        lineChars = joined;
       }
+      lineEnd = wordEnd;
       lineHasWord = true;
-      start = end + 1;
+      wordStart = wordEnd + 1;
     }
-    ++Lines;
-    return std::max(widest, line);
+    Lines.push_back({lineStart, lineEnd});
   }
 };
 
 } // namespace
 
-TTextLayout::TMeasuredText TEstimatedTextLayout::Measure() const {
-  const float size = Font().Size();
-  const TLineBreaker breaker{factors_.CharWidth * size, MaxSize().Width};
-  std::size_t widest = 0;
-  int lines = 0;
-  for (std::string_view paragraph : Paragraphs(Text())) {
-    if (WordWrap()) {
-      widest = std::max(widest, breaker.Wrap(paragraph, lines));
-    } else {
-      widest = std::max(widest, CharacterCount(paragraph));
-      ++lines;
-    }
+float TEstimatedTextLayout::CharWidth() const { return factors_.CharWidth * Font().Size(); }
+float TEstimatedTextLayout::LineHeight() const { return factors_.LineHeight * Font().Size(); }
+
+std::vector<TTextRange> TEstimatedTextLayout::Lines() const {
+  const std::string_view text = Text();
+  const TLineBreaker breaker{text, CharWidth(), MaxSize().Width};
+  std::vector<TTextRange> lines;
+  for (std::size_t start = 0;;) {
+    const TTextRange paragraph = ParagraphRangeAt(text, start);
+    if (WordWrap())
+      breaker.Wrap(paragraph.Start, paragraph.End, lines);
+    else
+      lines.push_back(paragraph);
+    if (paragraph.End == text.size()) break;
+    start = NextGraphemeBoundary(text, paragraph.End);
   }
-  return {static_cast<float>(widest) * breaker.CharWidth,
-          static_cast<float>(lines) * factors_.LineHeight * size, lines};
+  return lines;
+}
+
+TTextLayout::TMeasuredText TEstimatedTextLayout::Measure() const {
+  const std::vector<TTextRange> lines = Lines();
+  std::size_t widest = 0;
+  for (const TTextRange& line : lines)
+    widest = std::max(widest, CharacterCount(std::string_view(Text()).substr(line.Start, line.End - line.Start)));
+  const int count = static_cast<int>(lines.size());
+  return {static_cast<float>(widest) * CharWidth(), static_cast<float>(count) * LineHeight(), count};
+}
+
+TRectF TEstimatedTextLayout::CaretRect(std::size_t Index) const {
+  const std::vector<TTextRange> lines = Lines();
+  Index = std::min(Index, Text().size());
+  std::size_t row = 0;
+  while (row + 1 < lines.size() && lines[row + 1].Start <= Index) ++row;
+  const std::size_t from = lines[row].Start;
+  const std::size_t column = CharacterCount(std::string_view(Text()).substr(from, std::max(Index, from) - from));
+  const float x = static_cast<float>(column) * CharWidth();
+  const float top = static_cast<float>(row) * LineHeight();
+  return {x, top, x, top + LineHeight()};
+}
+
+std::size_t TEstimatedTextLayout::PositionAt(TPointF Point) const {
+  const std::vector<TTextRange> lines = Lines();
+  const float row = std::floor(Point.Y / LineHeight());
+  const TTextRange line = lines[static_cast<std::size_t>(std::clamp(row, 0.0F, static_cast<float>(lines.size() - 1)))];
+  const std::string_view text = Text();
+  // The boundary whose x is nearest: past a cluster's middle the caret goes after it.
+  std::size_t pos = line.Start;
+  float x = 0;
+  while (pos < line.End) {
+    const std::size_t next = std::min(NextGraphemeBoundary(text, pos), line.End);
+    const float width = static_cast<float>(CharacterCount(text.substr(pos, next - pos))) * CharWidth();
+    if (Point.X < x + width / 2) break;
+    x += width;
+    pos = next;
+  }
+  return pos;
 }
 
 } // namespace corvane

@@ -12,7 +12,11 @@ const TClassInfo& TMemo::StaticClassInfo() {
         .Property<bool>("ReadOnly", &TMemo::ReadOnly, &TMemo::SetReadOnly, false)
         .SubObject<TTextSettings>("TextSettings", &TMemo::TextSettings)
         .PropertyNoDefault("WordWrap", &TMemo::WordWrap, &TMemo::SetWordWrap)
-        .NeverStored();
+        .NeverStored()
+        .Property<int>("MaxLength", &TMemo::MaxLength, &TMemo::SetMaxLength, 0)
+        .Property<TEditCharCase>("CharCase", &TMemo::CharCase, &TMemo::SetCharCase, TEditCharCase::ecNormal)
+        .Property("WantTabs", &TMemo::WantTabs, &TMemo::SetWantTabs, false)
+        .Property<const std::string&>("TextPrompt", &TMemo::TextPrompt, &TMemo::SetTextPrompt, std::string());
     return builder.Build();
   }();
   return info;
@@ -51,10 +55,8 @@ void TMemo::SetLines(const std::vector<std::string>& Value) {
 }
 
 void TMemo::Paint(TCanvas& Canvas) {
-  const TRectF textRect = PaintInputBox(Canvas);
-  TCanvasStateSaver saver(Canvas);
-  Canvas.IntersectClipRect(LocalRect());
-  TextSettings().FillText(Canvas, textRect, Text(), TextColor());
+  PaintInputBox(Canvas);
+  PaintContent(Canvas);
 }
 
 } // namespace corvane

@@ -1,7 +1,8 @@
 #pragma once
 
-// TMemo: a text box of several lines. Text is the lines joined by line feeds; typing
-// appends, Return starts a new line and Backspace removes the last character.
+// TMemo: a text box of several lines. Text is the lines joined by line feeds; Return starts
+// a new line, Tab types a tab only with WantTabs (otherwise it moves the focus on), lines
+// wrap with WordWrap, and the text scrolls with the caret and the wheel.
 
 #include <corvane/platform/TextInput.h>
 
@@ -20,6 +21,8 @@ public:
   void SetLines(const std::vector<std::string>& Value);
   [[nodiscard]] bool WordWrap() const { return TextSettings().WordWrap(); }
   void SetWordWrap(bool Value) { TextSettings().SetWordWrap(Value); }
+  [[nodiscard]] bool WantTabs() const { return TabKeyUse() == TTabKeyUse::InsertsTab; }
+  void SetWantTabs(bool Value) { SetTabKeyUse(Value ? TTabKeyUse::InsertsTab : TTabKeyUse::MovesFocus); }
 
 protected:
   void Paint(TCanvas& Canvas) override;

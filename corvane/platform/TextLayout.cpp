@@ -24,7 +24,11 @@ void TTextLayout::SetMaxSize(TSizeF Value) {
   Invalidate();
 }
 
-void TTextLayout::SetHorizontalAlign(TTextAlign Value) { horizontal_align_ = Value; }
+void TTextLayout::SetHorizontalAlign(TTextAlign Value) {
+  if (horizontal_align_ == Value) return;
+  horizontal_align_ = Value;
+  Invalidate(); // wrapped lines are aligned within the width
+}
 void TTextLayout::SetVerticalAlign(TTextAlign Value) { vertical_align_ = Value; }
 
 void TTextLayout::SetTrimming(TTextTrimming Value) {

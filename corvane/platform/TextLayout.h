@@ -76,6 +76,15 @@ public:
   // Where the text sits in the box (0, 0, MaxSize) under the two alignments.
   [[nodiscard]] TRectF TextRect() const;
 
+  // ---- Positions ----
+  // Positions are byte offsets into Text() between grapheme clusters; points are relative
+  // to the top left of the text as laid out with leading alignment (where a canvas writes
+  // it when asked to write it into a rectangle from that point).
+  // The caret before the character at Index: a zero-width rectangle as high as its line.
+  [[nodiscard]] virtual TRectF CaretRect(std::size_t Index) const = 0;
+  // The caret position nearest to Point; a point beside a line gives its start or end.
+  [[nodiscard]] virtual std::size_t PositionAt(TPointF Point) const = 0;
+
 protected:
   struct TMeasuredText {
     float Width = 0;
@@ -84,10 +93,15 @@ protected:
   };
   // Lays out Text() with the current settings.
   [[nodiscard]] virtual TMeasuredText Measure() const = 0;
+  // Counts the changes of the settings, so that a backend can keep its own laid-out form.
+  [[nodiscard]] std::uint64_t Generation() const { return generation_; }
 
 private:
   const TMeasuredText& Measured() const;
-  void Invalidate() { measured_.reset(); }
+  void Invalidate() {
+    measured_.reset();
+    ++generation_;
+  }
 
   std::string text_;
   TFont font_;
@@ -97,6 +111,7 @@ private:
   TTextAlign vertical_align_ = TTextAlign::Leading;
   TTextTrimming trimming_ = TTextTrimming::None;
   mutable std::optional<TMeasuredText> measured_;
+  std::uint64_t generation_ = 0;
 };
 
 // Makes the text layouts of one backend. The application object holds the one in use.

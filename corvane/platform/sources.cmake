@@ -48,6 +48,10 @@ list(APPEND area_sources
   Memo.cpp
   Panel.cpp
   Shapes.cpp
+  TextBoundaries.cpp
+  TextEditing.cpp
+  TextEditingKeys.cpp
+  TextEditingView.cpp
   TextInput.cpp
   TextSettings.cpp
   RegisterStandardControls.cpp

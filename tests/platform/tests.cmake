@@ -7,6 +7,7 @@ corvane_add_test_suite(platform
   platform/EventTest.cpp
   platform/HandlerLifetimeTest.cpp
   platform/WidgetsTest.cpp
+  platform/TextEditingTest.cpp
   platform/ModalTest.cpp
   platform/SeldomPartsTest.cpp
 )

@@ -152,8 +152,10 @@ TEST_F(ControlPaintTest, MemoKeepsLinesAndWritesThemFromTheTop) {
   EXPECT_EQ(memo.Lines(), (std::vector<std::string>{"first", "second", "x"}));
   memo.PaintTo(canvas);
   const auto texts = canvas.OfKind(Op::FillText);
-  ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(texts[0].VertAlign, TTextAlign::Leading);
+  ASSERT_EQ(texts.size(), 3u) << "one text per line";
+  for (const auto& text : texts) EXPECT_EQ(text.VertAlign, TTextAlign::Leading);
+  EXPECT_EQ(texts[2].Text, "x");
+  EXPECT_LT(texts[0].Rect.Top, texts[1].Rect.Top);
 }
 
 TEST_F(ControlPaintTest, PanelPaintsABodyAndABorder) {

@@ -7,5 +7,6 @@ corvane_add_test_suite(render
   render/ScenePaintTest.cpp
   render/SurfaceTest.cpp
   render/TextMeasureTest.cpp
+  render/TextEditRenderTest.cpp
   render/ToastRenderTest.cpp
 )

@@ -3,6 +3,7 @@
 #include <corvane/platform/Text.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace corvane::render {
@@ -63,16 +64,51 @@ class TPangoTextLayout : public TTextLayout {
 public:
   explicit TPangoTextLayout(std::shared_ptr<PangoContext> Context) : context_(std::move(Context)) {}
 
+  [[nodiscard]] TRectF CaretRect(std::size_t Index) const override {
+    PangoLayout* layout = Laid();
+    PangoRectangle strong{};
+    pango_layout_get_cursor_pos(layout, static_cast<int>(std::min(Index, Text().size())), &strong, nullptr);
+    const TRectF logical = LogicalRect(layout);
+    const float x = FromPango(strong.x) - logical.Left;
+    const float top = FromPango(strong.y) - logical.Top;
+    return {x, top, x, top + FromPango(strong.height)};
+  }
+
+  [[nodiscard]] std::size_t PositionAt(TPointF Point) const override {
+    PangoLayout* layout = Laid();
+    const TRectF logical = LogicalRect(layout);
+    int index = 0;
+    int trailing = 0;
+    pango_layout_xy_to_index(layout, ToPango(Point.X + logical.Left), ToPango(Point.Y + logical.Top), &index, &trailing);
+    // Trailing counts the characters of the cluster when the point lies past its middle.
+    const char* text = pango_layout_get_text(layout);
+    const char* after = g_utf8_offset_to_pointer(text + index, trailing);
+    return static_cast<std::size_t>(after - text);
+  }
+
 protected:
   [[nodiscard]] TMeasuredText Measure() const override {
-    const TPangoLayoutPtr layout = CreateLayout(
-        context_.get(), {Text(), Font(), WordWrap(), MaxSize().Width, HorizontalAlign()});
-    const TRectF logical = LogicalRect(layout.get());
-    return {logical.Width(), logical.Height(), pango_layout_get_line_count(layout.get())};
+    PangoLayout* layout = Laid();
+    const TRectF logical = LogicalRect(layout);
+    return {logical.Width(), logical.Height(), pango_layout_get_line_count(layout)};
   }
 
 private:
+  static float FromPango(int Value) { return static_cast<float>(Value) / static_cast<float>(PANGO_SCALE); }
+  static int ToPango(float Value) { return static_cast<int>(std::lround(Value * static_cast<float>(PANGO_SCALE))); }
+
+  // The Pango layout of the current settings, kept until they change.
+  PangoLayout* Laid() const {
+    if (!layout_ || laid_generation_ != Generation()) {
+      layout_ = CreateLayout(context_.get(), {Text(), Font(), WordWrap(), MaxSize().Width, HorizontalAlign()});
+      laid_generation_ = Generation();
+    }
+    return layout_.get();
+  }
+
   std::shared_ptr<PangoContext> context_;
+  mutable TPangoLayoutPtr layout_;
+  mutable std::uint64_t laid_generation_ = 0;
 };
 
 } // namespace

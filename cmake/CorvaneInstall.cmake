@@ -33,3 +33,16 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/corvaneConfig.cmake
 configure_file(cmake/corvane.pc.in ${CMAKE_CURRENT_BINARY_DIR}/corvane.pc @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/corvane.pc
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+# The window component: its own export set and pkg-config file, so that a program that only
+# renders needs no SDL2.
+if(CORVANE_BUILD_WINDOW)
+  install(TARGETS corvane_window EXPORT corvaneWindowTargets
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  install(EXPORT corvaneWindowTargets NAMESPACE corvane::
+    DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/corvane)
+  configure_file(cmake/corvane-window.pc.in ${CMAKE_CURRENT_BINARY_DIR}/corvane-window.pc @ONLY)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/corvane-window.pc
+    DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endif()

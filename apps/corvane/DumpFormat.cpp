@@ -29,6 +29,7 @@ ordered_json ControlToJson(const TControlFacts& Facts) {
   node["class"] = Facts.ClassName;
   node["name"] = Facts.Name;
   node["classes"] = Facts.HasRecord ? ordered_json(Facts.ClassString) : ordered_json(nullptr);
+  node["text"] = Facts.Text ? ordered_json(*Facts.Text) : ordered_json(nullptr);
   const bool placed = !Facts.Breakpoint.empty();
   node["breakpoint"] = placed ? ordered_json(Facts.Breakpoint) : ordered_json(nullptr);
   node["span"] = placed ? ordered_json(Facts.Span) : ordered_json(nullptr);
@@ -47,6 +48,17 @@ std::string EdgesToText(const TEdges& Edges) {
                      RoundForDump(Edges.Bottom));
 }
 
+// A text on one line: quotes, backslashes and line breaks escaped.
+std::string QuotedForText(const std::string& Text) {
+  std::string quoted;
+  for (const char c : Text) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    if (c == '\n') quoted += "\\n";
+    else if (c != '\r') quoted += c;
+  }
+  return quoted;
+}
+
 void AppendControlText(std::string& Out, const TControlFacts& Facts) {
   const std::string indent(static_cast<std::size_t>(Facts.Depth + 1) * 2, ' ');
   Out += fmt::format("{}{} {}", indent, Facts.Name.empty() ? "(unnamed)" : Facts.Name, Facts.ClassName);
@@ -59,6 +71,7 @@ void AppendControlText(std::string& Out, const TControlFacts& Facts) {
                      RoundForDump(r.Height()));
   Out += fmt::format(" margins={} padding={}", EdgesToText(Facts.Margins), EdgesToText(Facts.Padding));
   if (Facts.HasRecord) Out += fmt::format(" classes=\"{}\"", Facts.ClassString);
+  if (Facts.Text) Out += fmt::format(" text=\"{}\"", QuotedForText(*Facts.Text));
   Out += '\n';
   for (const TControlFacts& child : Facts.Children) AppendControlText(Out, child);
 }

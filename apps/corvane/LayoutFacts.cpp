@@ -4,6 +4,7 @@
 #include <corvane/layout/Layout.h>
 #include <corvane/platform/Control.h>
 #include <corvane/platform/Form.h>
+#include <corvane/platform/Properties.h>
 #include <corvane/platform/Text.h>
 #include <corvane/types/CorvaneCSS.h>
 
@@ -41,6 +42,8 @@ TControlFacts FactsOf(const TControl& Control, int Depth) {
     facts.Span = container->GetColumnSpan(facts.ClassString);
     facts.LayoutIndex = GetControlLayoutIndex(&Control);
   }
+  if (HasPublishedProperty(Control, "Text", TPropertyKind::String))
+    facts.Text = std::get<std::string>(GetPropertyValue(Control, "Text"));
   facts.Bounds = Control.BoundsRect();
   facts.Absolute = Control.AbsoluteRect();
   facts.Margins = EdgesOf(Control.Margins());

@@ -6,6 +6,7 @@
 #include <corvane/platform/Bounds.h>
 #include <corvane/platform/Geometry.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ struct TControlFacts {
   std::string Name;
   std::string ClassString;  // the style-class record's string; empty without a record
   bool HasRecord = false;
+  std::optional<std::string> Text; // the published Text (a caption, what an edit holds), if any
   std::string Breakpoint;   // the placing container's breakpoint; empty outside a container
   int Span = 0;             // resolved span in the placing container (-1 auto); 0 outside one
   int LayoutIndex = -1;

@@ -16,7 +16,6 @@
 #include "HostErrors.h"
 #include "LayoutFacts.h"
 #include "ViewerClassEdits.h"
-#include "ViewerDialogs.h"
 #include "ViewerOverlay.h"
 #include "ViewerScript.h"
 
@@ -27,8 +26,11 @@
 #include <corvane/platform/Exception.h>
 #include <corvane/platform/Menu.h>
 #include <corvane/render/Scene.h>
-#include <corvane/render/SdlWindow.h>
 #include <corvane/richtext/AdvancedHTMLLabel.h>
+#include <corvane/window/FormWindow.h>
+#include <corvane/window/SdlWindow.h>
+#include <corvane/window/TypedText.h>
+#include <corvane/window/WindowDialogs.h>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -47,7 +49,7 @@ namespace {
 constexpr TMilliseconds WatchInterval = 500;
 constexpr TMilliseconds StepGap = 150;          // between script steps
 constexpr TMilliseconds ResizeTimeout = 3000;   // for the window system to grant a size
-constexpr int FrameMs = 16;
+constexpr TMilliseconds MinimumWait = 1;        // so that waiting for a step never spins
 
 struct TViewOptions {
   std::string Form;
@@ -76,70 +78,53 @@ public:
         window_(OpenWindow()) {
     stamp_ = StampOf(options_.Form);
     ReportLinkClicks(*form_);
-    FitFormToWindow();
-    // Last, so that a failing constructor leaves no service behind that points to it.
-    auto dialogs = std::make_unique<TViewerDialogs>([this] { return RunTurn(); });
-    dialogs_ = dialogs.get();
-    previous_dialogs_ = Application().SetDialogs(std::move(dialogs));
-    menu_subscription_ = Application().Messages().SubscribeToMessage<TPopupMenuMessage>(
-        [this](TObject*, const TPopupMenuMessage& Message) { popped_up_menu_ = &Message.Menu(); });
+    window_->Dialogs().SetOnMessage([](const std::string& Text) {
+      fmt::print("message: {}\n", Text);
+      std::fflush(stdout);
+    });
+    UpdateTitle();
   }
-  ~TViewer() {
-    Application().Messages().Unsubscribe(menu_subscription_);
-    Application().SetDialogs(std::move(previous_dialogs_));
-  }
-  TViewer(const TViewer&) = delete;
-  TViewer& operator=(const TViewer&) = delete;
 
-  int Run() {
-    while (RunTurn()) {
-    }
-    return ExitSuccess;
-  }
+  int Run() { return window_->Run(); }
 
 private:
-  std::unique_ptr<TSdlWindow> OpenWindow() {
-    const int width = options_.Width > 0 ? options_.Width : form_->Width();
-    const int height = options_.Height > 0 ? options_.Height : form_->Height();
+  std::unique_ptr<TFormWindow> OpenWindow() {
+    TWindowOptions window;
+    window.Title = "corvane view";
+    window.Width = options_.Width > 0 ? options_.Width : form_->Width();
+    window.Height = options_.Height > 0 ? options_.Height : form_->Height();
+    TFormWindowHooks hooks;
+    hooks.KeyPreview = [this](const TWindowEvent& Event) { return HandleViewerKey(Event); };
+    hooks.PaintOver = [this](TCanvas& Canvas) { PaintOver(Canvas); };
+    hooks.PointerMoved = [this] { FollowPointer(); };
+    hooks.Turn = [this] { EndTurn(); };
+    hooks.NextDueTime = [this] { return NextDueTime(); };
     try {
-      return std::make_unique<TSdlWindow>("corvane view", width, height);
+      return std::make_unique<TFormWindow>(*form_, window, std::move(hooks));
     } catch (const Exception& error) {
       throw EInputProblem(error.what());
     }
   }
 
-  // One turn of the event loop; an open dialog runs turns until it closes. False once the
-  // window is closing.
-  bool RunTurn() {
-    const TWindowEvent event = window_->WaitEvent(WaitBudget());
-    if (event.Kind != TWindowEventKind::weNone) Handle(event);
-    ShowPoppedUpMenu();
-    if (Application().NextDueTime() <= Now()) {
-      Application().ProcessMessages();
-      dirty_ = true;
-    }
-    if (options_.Watch && dialogs_->Open().empty()) CheckWatchedFile();
+  TSdlWindow& Window() const { return window_->Window(); }
+  TWindowDialogs& Dialogs() const { return window_->Dialogs(); }
+
+  // At the end of every turn of the window's loop (dialogs run turns too).
+  void EndTurn() {
+    if (options_.Watch && Dialogs().Open().empty()) CheckWatchedFile();
     ReportSettledEdit();
-    // A step sees the form as painted: link areas, for one, are known once painted.
-    // Before painting what changed, the idle step brings controls up to date with their
-    // actions (a tab switched by a click disables the button for that tab).
-    if (dirty_ && running_) {
-      Application().Idle();
-      Paint();
-    }
-    RunDueScriptStep();
-    return running_;
-  }
-
-  int WaitBudget() const {
-    const TMilliseconds due = Application().NextDueTime() - Now();
-    return static_cast<int>(std::clamp(due, 0.0, static_cast<double>(FrameMs)));
-  }
-
-  void FitFormToWindow() {
-    form_->SetSize(window_->Width(), window_->Height());
-    UseWindowAsScreen(window_->Width(), window_->Height());
     UpdateTitle();
+    // A step sees the form as painted: link areas, for one, are known once painted.
+    RunDueScriptStep();
+  }
+
+  // When the viewer has work of its own with nothing happening: the next script step, the
+  // next look at the watched file.
+  TMilliseconds NextDueTime() const {
+    TMilliseconds due = TApplication::Never;
+    if (next_step_ < script_.size()) due = awaited_size_ ? std::min(step_after_, awaited_until_) : step_after_;
+    if (options_.Watch) due = std::min(due, next_watch_);
+    return std::max(due, Now() + MinimumWait);
   }
 
   // The file, the size, the breakpoint of the form's first layout container, the link under
@@ -150,7 +135,7 @@ private:
     if (const TCorvaneLayout* layout = FirstLayout(*form_)) title += " - " + layout->GetCurrentBreakpoint();
     if (!link_target_.empty()) title += " - " + link_target_;
     if (!edit_outcome_.empty()) title += " - " + edit_outcome_;
-    if (title != window_->Title()) window_->SetTitle(title);
+    if (title != Window().Title()) Window().SetTitle(title);
   }
 
   static const TCorvaneLayout* FirstLayout(const TFmxObject& Parent) {
@@ -182,90 +167,29 @@ private:
     TControl* asking = form_->Hovered();
     while (asking != nullptr && asking->Cursor() == TCursor::crDefault) asking = asking->ParentControl();
     const TCursor cursor = asking != nullptr ? asking->Cursor() : TCursor::crDefault;
-    window_->SetCursor(cursor);
+    Window().SetCursor(cursor);
     std::string target = cursor == TCursor::crHandPoint ? asking->Hint() : std::string();
     if (target == link_target_) return;
     link_target_ = std::move(target);
     UpdateTitle();
   }
 
-  // ---- Events ----
+  // ---- Keys of the viewer ----
 
-  void Handle(const TWindowEvent& Event) {
-    dirty_ = true;
-    if (TForm* dialog = dialogs_->Topmost(); dialog != nullptr && Event.Kind != TWindowEventKind::weResized &&
-                                             Event.Kind != TWindowEventKind::weClose) {
-      HandleInDialog(*dialog, Event);
-      return;
-    }
-    switch (Event.Kind) {
-      case TWindowEventKind::weResized: FitFormToWindow(); break;
-      case TWindowEventKind::weMouseDown: form_->MouseDown(Event.Button, Event.Shift, Event.X, Event.Y); break;
-      case TWindowEventKind::weMouseUp: form_->MouseUp(Event.Button, Event.Shift, Event.X, Event.Y); break;
-      case TWindowEventKind::weMouseMove:
-        form_->MouseMove(Event.Shift, Event.X, Event.Y);
-        FollowPointer();
-        break;
-      case TWindowEventKind::weMouseLeave:
-        form_->MouseLeave();
-        FollowPointer();
-        break;
-      case TWindowEventKind::weKeyDown: HandleKey(Event); break;
-      case TWindowEventKind::weClose: running_ = false; break;
-      case TWindowEventKind::weNone: break;
-    }
-  }
-
-  // A dialog takes the pointer and the keys, in its own coordinates; Escape cancels it, and
-  // so does a press outside a menu.
-  void HandleInDialog(TForm& Dialog, const TWindowEvent& Event) {
-    const float x = Event.X - static_cast<float>(Dialog.Left());
-    const float y = Event.Y - static_cast<float>(Dialog.Top());
-    if (Event.Kind == TWindowEventKind::weMouseDown && dialogs_->IsMenu(Dialog) && !Dialog.ClientRect().Contains({x, y})) {
-      Dialog.Close();
-      return;
-    }
-    switch (Event.Kind) {
-      case TWindowEventKind::weMouseDown: Dialog.MouseDown(Event.Button, Event.Shift, x, y); break;
-      case TWindowEventKind::weMouseUp: Dialog.MouseUp(Event.Button, Event.Shift, x, y); break;
-      case TWindowEventKind::weMouseMove: Dialog.MouseMove(Event.Shift, x, y); break;
-      case TWindowEventKind::weMouseLeave: Dialog.MouseLeave(); break;
-      case TWindowEventKind::weKeyDown: {
-        std::uint16_t key = Event.Key;
-        char32_t keyChar = Event.KeyChar;
-        Dialog.KeyDown(key, keyChar, Event.Shift);
-        if (key == vk::Escape) Dialog.Close();
-        break;
-      }
-      default: break;
-    }
-  }
-
-  void HandleKey(const TWindowEvent& Event) {
+  bool HandleViewerKey(const TWindowEvent& Event) {
     switch (Event.Key) {
-      case vk::F2: overlay_ = !overlay_; return;
-      case vk::F3: EditControlUnderPointer(); return;
-      case vk::F5: Reload(); return;
-      case vk::F12: DumpLayout(); return;
-      default: break;
+      case vk::F2: overlay_ = !overlay_; return true;
+      case vk::F3: EditControlUnderPointer(); return true;
+      case vk::F5: Reload(); return true;
+      case vk::F12: DumpLayout(); return true;
+      default: return false;
     }
-    std::uint16_t key = Event.Key;
-    char32_t keyChar = Event.KeyChar;
-    form_->KeyDown(key, keyChar, Event.Shift);
-  }
-
-  // ---- Menus ----
-
-  // A menu pops up while its control handles an event; it is shown once that is done, so
-  // that the control's press has ended.
-  void ShowPoppedUpMenu() {
-    if (TPopupMenu* menu = std::exchange(popped_up_menu_, nullptr)) dialogs_->ShowMenu(*menu);
   }
 
   // ---- Class edits ----
 
   void EditControlUnderPointer() {
-    if (TControl* target = TViewerClassEdits::TargetUnder(form_->Hovered())) class_edits_.Edit(*target, std::nullopt, *dialogs_);
+    if (TControl* target = TViewerClassEdits::TargetUnder(form_->Hovered())) class_edits_.Edit(*target, std::nullopt, Dialogs());
     else ShowEditOutcome("F3: no control under the pointer");
   }
 
@@ -297,10 +221,10 @@ private:
   void Reload() {
     try {
       std::unique_ptr<TForm> fresh = LoadFormFile(options_.Form, mode_, options_.Limits);
-      fresh->SetSize(window_->Width(), window_->Height());
       ReportLinkClicks(*fresh);
       class_edits_.Forget();
       edit_outcome_.clear();
+      window_->SetForm(*fresh);
       form_ = std::move(fresh);
       FollowPointer();
       fmt::print(stderr, "corvane: reloaded {}\n", options_.Form);
@@ -308,7 +232,7 @@ private:
       // The old form stays on screen until the file loads again.
       fmt::print(stderr, "corvane: {}\n", problem.what());
     }
-    dirty_ = true;
+    window_->Invalidate();
   }
 
   void CheckWatchedFile() {
@@ -325,7 +249,7 @@ private:
   bool ReadyForStep() const {
     if (Now() < step_after_ || IsLayoutOwed(*form_)) return false;
     if (!awaited_size_) return true;
-    const bool granted = window_->Width() == awaited_size_->first && window_->Height() == awaited_size_->second &&
+    const bool granted = Window().Width() == awaited_size_->first && Window().Height() == awaited_size_->second &&
                          form_->Width() == awaited_size_->first && form_->Height() == awaited_size_->second;
     return granted || Now() >= awaited_until_;
   }
@@ -337,13 +261,15 @@ private:
     step_after_ = Now() + StepGap;
     switch (step.Action) {
       case TScriptAction::saResize:
-        window_->RequestSize(step.A, step.B);
+        Window().RequestSize(step.A, step.B);
         awaited_size_ = std::make_pair(step.A, step.B);
         awaited_until_ = Now() + ResizeTimeout;
         break;
       case TScriptAction::saDump: DumpLayout(); break;
       case TScriptAction::saShot: Shoot(step.Text); break;
-      case TScriptAction::saKey: PressScriptKey(step.Text); break;
+      case TScriptAction::saKey: PressKey(step.Key, step.Shift); break;
+      case TScriptAction::saType: Type(step.Text); break;
+      case TScriptAction::saWheel: TurnWheel(step); break;
       case TScriptAction::saClick: Click(static_cast<float>(step.A), static_cast<float>(step.B), TMouseButton::mbLeft); break;
       case TScriptAction::saRightClick:
         Click(static_cast<float>(step.A), static_cast<float>(step.B), TMouseButton::mbRight);
@@ -352,51 +278,67 @@ private:
       case TScriptAction::saTitle: PrintTitle(); break;
       case TScriptAction::saWait: step_after_ = Now() + step.A; break;
       case TScriptAction::saEdit: EditNamedControl(step); break;
-      case TScriptAction::saClose: window_->RequestClose(); break;
+      case TScriptAction::saClose: Window().RequestClose(); break;
     }
   }
 
   void EditNamedControl(const TScriptStep& Step) {
     TControl* target = FindControlByName(*form_, Step.Text);
     if (target == nullptr) throw EMisuse(fmt::format("script step edit: the form has no control named \"{}\"", Step.Text));
-    class_edits_.Edit(*target, Step.Classes, *dialogs_);
+    class_edits_.Edit(*target, Step.Classes, Dialogs());
   }
 
   void Shoot(const std::string& File) {
-    Paint();
+    window_->PaintNow();
     try {
-      window_->SaveScreenshot(File);
+      Window().SaveScreenshot(File);
     } catch (const Exception& error) {
       throw EInputProblem(error.what());
     }
   }
 
-  void PressScriptKey(const std::string& Name) {
+  void PressKey(std::uint16_t Key, TShiftState Shift) {
     TWindowEvent event;
     event.Kind = TWindowEventKind::weKeyDown;
-    if (Name == "F2") event.Key = vk::F2;
-    else if (Name == "F5") event.Key = vk::F5;
-    else if (Name == "F12") event.Key = vk::F12;
-    else if (Name == "TAB") event.Key = vk::Tab;
-    else if (Name == "F3") event.Key = vk::F3;
-    else if (Name == "RETURN") event.Key = vk::Return;
-    else if (Name == "ESCAPE") event.Key = vk::Escape;
-    else throw EMisuse(fmt::format("script key \"{}\" is not one of F2, F3, F5, F12, TAB, RETURN, ESCAPE", Name));
-    Handle(event);
+    event.Key = Key;
+    event.Shift = Shift;
+    window_->Handle(event);
+    event.Kind = TWindowEventKind::weKeyUp;
+    window_->Handle(event);
+  }
+
+  // The characters arrive as typed text does: each as a character without a key.
+  void Type(const std::string& Text) {
+    for (const char32_t character : CodePointsOf(Text)) {
+      TWindowEvent event;
+      event.Kind = TWindowEventKind::weKeyDown;
+      event.KeyChar = character;
+      window_->Handle(event);
+    }
+  }
+
+  void TurnWheel(const TScriptStep& Step) {
+    MovePointer(static_cast<float>(Step.A), static_cast<float>(Step.B));
+    TWindowEvent event;
+    event.Kind = TWindowEventKind::weWheel;
+    event.X = static_cast<float>(Step.A);
+    event.Y = static_cast<float>(Step.B);
+    event.WheelDelta = Step.Notches * WheelNotch;
+    window_->Handle(event);
   }
 
   void MovePointer(float X, float Y) {
     // The system's pointer goes there too, so that its own events do not move it back.
-    window_->WarpPointer(X, Y);
+    Window().WarpPointer(X, Y);
     TWindowEvent event;
     event.Kind = TWindowEventKind::weMouseMove;
     event.X = X;
     event.Y = Y;
-    Handle(event);
+    window_->Handle(event);
   }
 
   void PrintTitle() const {
-    fmt::print("title: {}\n", window_->Title());
+    fmt::print("title: {}\n", Window().Title());
     std::fflush(stdout);
   }
 
@@ -408,24 +350,18 @@ private:
     event.Button = Button;
     event.Kind = TWindowEventKind::weMouseDown;
     event.Shift = {Button == TMouseButton::mbLeft ? TShiftStateFlag::ssLeft : TShiftStateFlag::ssRight};
-    Handle(event);
+    window_->Handle(event);
     event.Kind = TWindowEventKind::weMouseUp;
     event.Shift = {};
-    Handle(event);
+    window_->Handle(event);
   }
 
   // ---- Painting ----
 
-  void Paint() {
-    window_->Present([this](TCanvas& Canvas) {
-      PaintForm(Canvas, *form_);
-      if (overlay_) PaintLayoutOverlay(Canvas, *form_);
-      const TSizeF window{static_cast<float>(window_->Width()), static_cast<float>(window_->Height())};
-      if (!link_target_.empty()) PaintPointerTarget(Canvas, link_target_, window);
-      PaintDialogs(Canvas, *dialogs_, window);
-    });
-    dirty_ = false;
-    UpdateTitle();
+  void PaintOver(TCanvas& Canvas) {
+    if (overlay_) PaintLayoutOverlay(Canvas, *form_);
+    const TSizeF window{static_cast<float>(Window().Width()), static_cast<float>(Window().Height())};
+    if (!link_target_.empty()) PaintPointerTarget(Canvas, link_target_, window);
   }
 
   TViewOptions options_;
@@ -433,7 +369,6 @@ private:
   std::unique_ptr<TForm> form_;
   TComponentLink edit_toast_;
   std::vector<TScriptStep> script_;
-  std::unique_ptr<TSdlWindow> window_;
   std::size_t next_step_ = 0;
   TMilliseconds step_after_ = 0;
   std::optional<std::pair<int, int>> awaited_size_;
@@ -443,13 +378,10 @@ private:
   std::string link_target_; // the target of the link under the pointer, if any
   std::string edit_outcome_; // what the last class edit changed
   TViewerClassEdits class_edits_;
-  TViewerDialogs* dialogs_ = nullptr; // installed on the application while the viewer runs
-  std::unique_ptr<TDialogService> previous_dialogs_;
-  TMessageManager::TSubscriptionId menu_subscription_ = 0;
-  TPopupMenu* popped_up_menu_ = nullptr; // shown at the end of the event that popped it up
   bool overlay_ = false;
-  bool running_ = true;
-  bool dirty_ = true;
+  // Last: the window goes first, giving the application's services back while the form
+  // still exists.
+  std::unique_ptr<TFormWindow> window_;
 };
 
 int RunView(const TViewOptions& Options) { return TViewer(Options).Run(); }
@@ -469,7 +401,8 @@ void AddViewCommand(CLI::App& App, TCommandRun& Run) {
       ->check(CLI::Range(1, 16384));
   command->add_option("--script", options->Script,
                       "Steps to run once the window has settled, separated by ';': resize W H, click X Y, rclick X Y, "
-                      "move X Y, wait MS, dump, title, shot FILE, key F2|F3|F5|F12|TAB|RETURN|ESCAPE, "
+                      "move X Y, wait MS, dump, title, shot FILE, key [SHIFT+][CTRL+][ALT+]KEY (F1..F12, TAB, RETURN, "
+                      "ESCAPE, LEFT, HOME, DELETE, a letter...), type \"TEXT\", wheel X Y NOTCHES, "
                       "edit NAME [\"CLASSES\"], close");
   AddInputLimitOptions(*command, options->Limits);
   command->callback([options, &Run] { Run = [options] { return RunView(*options); }; });

@@ -1,7 +1,6 @@
 #include "ViewerClassEdits.h"
 
 #include "LayoutFacts.h"
-#include "ViewerDialogs.h"
 
 #include <corvane/controls/ClassOperations.h>
 #include <corvane/controls/RuntimeCSSEditor.h>
@@ -10,6 +9,7 @@
 #include <corvane/platform/DestructionWatch.h>
 #include <corvane/platform/Memo.h>
 #include <corvane/types/CorvaneCSS.h>
+#include <corvane/window/WindowDialogs.h>
 
 #include <fmt/format.h>
 
@@ -46,7 +46,7 @@ TControl* TViewerClassEdits::TargetUnder(TControl* Hovered) {
   return Hovered;
 }
 
-void TViewerClassEdits::Edit(TControl& Target, const std::optional<std::string>& Classes, TViewerDialogs& Dialogs) {
+void TViewerClassEdits::Edit(TControl& Target, const std::optional<std::string>& Classes, TWindowDialogs& Dialogs) {
   if (Classes) {
     Dialogs.AnswerNextModal([text = *Classes](TForm& Form) {
       auto& editor = dynamic_cast<TCorvaneRuntimeCSSEditor&>(Form);

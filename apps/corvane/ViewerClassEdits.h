@@ -13,11 +13,10 @@
 namespace corvane {
 class TControl;
 class TForm;
+class TWindowDialogs;
 } // namespace corvane
 
 namespace corvane::host {
-
-class TViewerDialogs;
 
 struct TClassEditSnapshot {
   std::string Name;    // the control's name, or its class name when it has none
@@ -37,7 +36,7 @@ public:
 
   // Opens the class editor on Target; with Classes, Dialogs types them into it and presses
   // OK. An edit closed with OK is remembered until its outcome is taken.
-  void Edit(TControl& Target, const std::optional<std::string>& Classes, TViewerDialogs& Dialogs);
+  void Edit(TControl& Target, const std::optional<std::string>& Classes, TWindowDialogs& Dialogs);
 
   // What the remembered edit changed, once no layout container of Form owes a pass; then the
   // edit is forgotten.

@@ -3,7 +3,10 @@
 // The viewer's script (--script): steps run one after another once the window has settled,
 // so that a test or a screenshot can drive the real window:
 //   "resize 500 400; dump; shot view.png; key F2; close"
+//   "click 120 40; type \"Ada Lovelace\"; key SHIFT+HOME; key CTRL+C; wheel 200 300 -2"
 // While a dialog is open the steps go on and their pointer and keys go to the dialog.
+
+#include <corvane/platform/Input.h>
 
 #include <cstdint>
 #include <optional>
@@ -17,7 +20,9 @@ enum class TScriptAction : std::uint8_t {
   saResize, // resize WIDTH HEIGHT: ask the window system for a new size
   saDump,   // dump: print the layout as text, as the F12 key does
   saShot,   // shot FILE: write the window's picture to a PNG file
-  saKey,    // key F2|F5|F12|TAB: press a key
+  saKey,    // key [SHIFT+][CTRL+][ALT+]NAME: press and release a key (Key, Shift)
+  saType,   // type "TEXT": type the text, one character after another
+  saWheel,  // wheel X Y NOTCHES: turn the wheel over a point (positive: away from the user)
   saClick,  // click X Y: press and release the left button at a point
   saRightClick, // rclick X Y: press and release the right button at a point
   saMove,   // move X Y: move the pointer to a point without pressing
@@ -35,6 +40,9 @@ struct TScriptStep {
   int B = 0;
   std::string Text;
   std::optional<std::string> Classes; // the classes an edit step types
+  std::uint16_t Key = 0;              // the virtual key a key step presses
+  TShiftState Shift;                  // with these modifiers
+  int Notches = 0;                    // the wheel's turn
 };
 
 // Throws EMisuse naming the step that cannot be read.

@@ -4,6 +4,8 @@
 #include "HostErrors.h"
 #include "ViewerScript.h"
 
+#include <corvane/platform/Input.h>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -50,12 +52,49 @@ TEST(ViewerScript, UnreadableEditStepsAreMisuse) {
   }
 }
 
-TEST(ViewerScript, TheEditorsKeysAreReadAsKeys) {
-  const auto steps = ParseViewerScript("key f3; key Return; key escape");
-  ASSERT_EQ(steps.size(), 3U);
-  EXPECT_EQ(steps[0].Text, "F3");
-  EXPECT_EQ(steps[1].Text, "RETURN");
-  EXPECT_EQ(steps[2].Text, "ESCAPE");
+TEST(ViewerScript, KeysAreReadWithTheirModifiers) {
+  struct TCase {
+    const char* Script;
+    std::uint16_t Key;
+    TShiftState Shift;
+  };
+  const TCase cases[] = {
+      {"key f3", vk::F3, {}},
+      {"key Return", vk::Return, {}},
+      {"key LEFT", vk::Left, {}},
+      {"key SHIFT+HOME", vk::Home, {TShiftStateFlag::ssShift}},
+      {"key ctrl+c", 'C', {TShiftStateFlag::ssCtrl}},
+      {"key CTRL+SHIFT+Z", 'Z', {TShiftStateFlag::ssCtrl, TShiftStateFlag::ssShift}},
+      {"key ALT+PAGEDOWN", vk::Next, {TShiftStateFlag::ssAlt}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Script);
+    const auto steps = ParseViewerScript(c.Script);
+    ASSERT_EQ(steps.size(), 1U);
+    EXPECT_EQ(steps[0].Action, TScriptAction::saKey);
+    EXPECT_EQ(steps[0].Key, c.Key);
+    EXPECT_EQ(steps[0].Shift, c.Shift);
+  }
+}
+
+TEST(ViewerScript, TypedTextIsQuotedAndMayHoldSemicolons) {
+  const auto steps = ParseViewerScript(R"(type "Ada Lovelace"; type "a;b \"c\""; wheel 10 20 -3; close)");
+  ASSERT_EQ(steps.size(), 4U);
+  EXPECT_EQ(steps[0].Action, TScriptAction::saType);
+  EXPECT_EQ(steps[0].Text, "Ada Lovelace");
+  EXPECT_EQ(steps[1].Text, "a;b \"c\"");
+  EXPECT_EQ(steps[2].Action, TScriptAction::saWheel);
+  EXPECT_EQ(steps[2].A, 10);
+  EXPECT_EQ(steps[2].B, 20);
+  EXPECT_EQ(steps[2].Notches, -3);
+  EXPECT_EQ(steps[3].Action, TScriptAction::saClose);
+}
+
+TEST(ViewerScript, UnreadableKeyTypeAndWheelStepsAreMisuse) {
+  for (const char* script : {"key NOPE", "key HYPER+A", "key SHIFT+", "type Ada", "type \"Ada", "wheel 1 2", "wheel 1 2 x"}) {
+    SCOPED_TRACE(script);
+    EXPECT_THROW(ParseViewerScript(script), EMisuse);
+  }
 }
 
 } // namespace

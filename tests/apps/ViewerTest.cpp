@@ -116,6 +116,23 @@ TEST(ViewCommand, F3EditsTheControlUnderThePointer) {
   EXPECT_EQ(edited[0].rfind("edited: Save: \"col-6 col-md-3 col-lg-2 m-1\" unchanged, ", 0), 0U) << result.Out;
 }
 
+TEST(ViewCommand, TypesIntoTheClickedEditAndTheDumpShowsTheTexts) {
+  if (!HasXvfb()) GTEST_SKIP() << "Xvfb (xvfb-run) is not installed: the viewer test needs a virtual display";
+  setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+  // FirstName is the second row at 500 wide; a click at its right end puts the caret after
+  // its text. The wheel and the shortcut reach the form without typing anything.
+  const TProgramResult result = RunCorvaneUnderXvfb(
+      {"view", Fixture("grid.fmx"), "--width", "500", "--height", "400", "--script",
+       "click 480 55; type \" Byron \u00e9\"; key CTRL+S; wheel 250 200 -1; dump; close"});
+  ASSERT_EQ(result.Status, 0) << result.Err;
+  const std::vector<std::string> firstNames = LinesWith(result.Out, "\x01", "FirstName TCorvaneEdit");
+  ASSERT_EQ(firstNames.size(), 1U) << result.Out;
+  EXPECT_NE(firstNames[0].find(" text=\"Ada Byron \u00e9\""), std::string::npos) << firstNames[0];
+  const std::vector<std::string> titles = LinesWith(result.Out, "\x01", "Title TCorvaneLabel");
+  ASSERT_EQ(titles.size(), 1U) << result.Out;
+  EXPECT_NE(titles[0].find(" text=\"Create your account\""), std::string::npos) << titles[0];
+}
+
 TEST(ViewCommand, ShowsTheDesignContextMenuAndRunsTheChosenItem) {
   if (!HasXvfb()) GTEST_SKIP() << "Xvfb (xvfb-run) is not installed: the viewer test needs a virtual display";
   setenv("ASAN_OPTIONS", "detect_leaks=0", 1);

@@ -13,7 +13,6 @@ if(CORVANE_BUILD_APPS)
     apps/ProgramTest.cpp
     apps/ViewerTest.cpp
     apps/ViewerScriptTest.cpp
-    apps/ViewerDialogsTest.cpp
   )
   target_link_libraries(tests_apps PRIVATE corvane_host)
   target_compile_definitions(tests_apps PRIVATE CORVANE_PROGRAM="$<TARGET_FILE:corvane_app>")

@@ -1,8 +1,6 @@
-// The viewer's dialogs without a window: the event loop's turn is played by the test, as the
+// The window's dialogs without a window: the event loop's turn is played by the test, as the
 // user would act on the dialog. A dialog is fitted into the window, placed, focused, kept
 // open for as many turns as it takes, and cancelled when the window closes.
-
-#include "ViewerDialogs.h"
 
 #include <corvane/platform/Application.h>
 #include <corvane/platform/Button.h>
@@ -11,6 +9,7 @@
 #include <corvane/platform/Label.h>
 #include <corvane/platform/Menu.h>
 #include <corvane/platform/Screen.h>
+#include <corvane/window/WindowDialogs.h>
 
 #include <gtest/gtest.h>
 
@@ -23,27 +22,25 @@
 namespace corvane::test {
 namespace {
 
-using host::TViewerDialogs;
-
-// A 500 x 300 window, with the viewer's dialogs installed; the screen and the dialog service
+// A 500 x 300 window, with its dialogs installed; the screen and the dialog service
 // go back afterwards.
-class ViewerDialogs : public ::testing::Test {
+class WindowDialogs : public ::testing::Test {
 protected:
-  ViewerDialogs() {
-    host::UseWindowAsScreen(500, 300);
-    auto dialogs = std::make_unique<TViewerDialogs>([this] {
+  WindowDialogs() {
+    UseWindowAsScreen(500, 300);
+    auto dialogs = std::make_unique<TWindowDialogs>([this] {
       ++Turns;
       return Turn(*Dialogs->Topmost());
     });
     Dialogs = dialogs.get();
     previous_ = Application().SetDialogs(std::move(dialogs));
   }
-  ~ViewerDialogs() override {
+  ~WindowDialogs() override {
     Application().SetDialogs(std::move(previous_));
     Screen().SetSize(1920, 1080);
   }
 
-  TViewerDialogs* Dialogs = nullptr;
+  TWindowDialogs* Dialogs = nullptr;
   // Plays one turn of the event loop on the topmost dialog; False closes the window.
   std::function<bool(TForm&)> Turn = [](TForm& Form) {
     Form.Close();
@@ -61,7 +58,7 @@ TButton* ButtonWithResult(TForm& Form, TModalResult Result) {
   return nullptr;
 }
 
-TEST_F(ViewerDialogs, AFormIsFittedPlacedAndFocusedAndRunsUntilItCloses) {
+TEST_F(WindowDialogs, AFormIsFittedPlacedAndFocusedAndRunsUntilItCloses) {
   TForm form(nullptr);
   form.SetSize(600, 500);
   form.SetPosition(TFormScreenPosition::ScreenCenter);
@@ -87,7 +84,7 @@ TEST_F(ViewerDialogs, AFormIsFittedPlacedAndFocusedAndRunsUntilItCloses) {
   EXPECT_TRUE(Dialogs->Open().empty());
 }
 
-TEST_F(ViewerDialogs, ADesignedPositionIsKeptInsideTheWindow) {
+TEST_F(WindowDialogs, ADesignedPositionIsKeptInsideTheWindow) {
   TForm form(nullptr);
   form.SetSize(200, 100);
   form.SetLeft(-50);
@@ -97,21 +94,21 @@ TEST_F(ViewerDialogs, ADesignedPositionIsKeptInsideTheWindow) {
   EXPECT_EQ(form.Top(), 28) << "below the caption strip";
 }
 
-TEST_F(ViewerDialogs, ClosingTheWindowCancelsTheDialog) {
+TEST_F(WindowDialogs, ClosingTheWindowCancelsTheDialog) {
   TForm form(nullptr);
   Turn = [](TForm&) { return false; };
   EXPECT_EQ(form.ShowModal(), mrCancel);
   EXPECT_TRUE(Dialogs->Open().empty());
 }
 
-TEST_F(ViewerDialogs, AFailingTurnLeavesNoDialogOpen) {
+TEST_F(WindowDialogs, AFailingTurnLeavesNoDialogOpen) {
   TForm form(nullptr);
   Turn = [](TForm&) -> bool { throw std::runtime_error("script step failed"); };
   EXPECT_THROW(form.ShowModal(), std::runtime_error);
   EXPECT_TRUE(Dialogs->Open().empty());
 }
 
-TEST_F(ViewerDialogs, AnAnswerIsGivenToTheNextModalFormOnly) {
+TEST_F(WindowDialogs, AnAnswerIsGivenToTheNextModalFormOnly) {
   int answered = 0;
   Dialogs->AnswerNextModal([&](TForm& Form) {
     ++answered;
@@ -125,7 +122,7 @@ TEST_F(ViewerDialogs, AnAnswerIsGivenToTheNextModalFormOnly) {
   EXPECT_EQ(answered, 1);
 }
 
-TEST_F(ViewerDialogs, AMessageBoxWaitsForItsOKButton) {
+TEST_F(WindowDialogs, AMessageBoxWaitsForItsOKButton) {
   struct TCase {
     TMsgDlgType Type;
     const char* Caption;
@@ -148,7 +145,7 @@ TEST_F(ViewerDialogs, AMessageBoxWaitsForItsOKButton) {
   }
 }
 
-TEST_F(ViewerDialogs, TheOpenFilePromptAnswersWhatWasTyped) {
+TEST_F(WindowDialogs, TheOpenFilePromptAnswersWhatWasTyped) {
   struct TCase {
     const char* Typed;
     TModalResult Pressed;
@@ -173,7 +170,7 @@ TEST_F(ViewerDialogs, TheOpenFilePromptAnswersWhatWasTyped) {
   }
 }
 
-TEST_F(ViewerDialogs, AMenuRunsTheChosenItemOnceItIsClosed) {
+TEST_F(WindowDialogs, AMenuRunsTheChosenItemOnceItIsClosed) {
   struct TCase {
     const char* Name;
     std::function<void(TForm&)> Act;

@@ -1,5 +1,6 @@
-#include "ViewerDialogs.h"
+#include <corvane/window/WindowDialogs.h>
 
+#include <corvane/platform/Application.h>
 #include <corvane/platform/Button.h>
 #include <corvane/platform/Canvas.h>
 #include <corvane/platform/Edit.h>
@@ -13,11 +14,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <utility>
 
-namespace corvane::host {
+namespace corvane {
 
 namespace {
 
@@ -34,7 +34,7 @@ constexpr TAlphaColor ShadowColor = 0x40000000;
 constexpr int MenuWidth = 220;
 constexpr float MenuItemHeight = 26;
 
-const char* CaptionOf(TMsgDlgType Type) {
+std::string CaptionOf(TMsgDlgType Type) {
   switch (Type) {
     case TMsgDlgType::mtWarning: return "Warning";
     case TMsgDlgType::mtError: return "Error";
@@ -42,7 +42,9 @@ const char* CaptionOf(TMsgDlgType Type) {
     case TMsgDlgType::mtConfirmation: return "Confirm";
     case TMsgDlgType::mtCustom: break;
   }
-  return "corvane view";
+  // A custom message is the application's own: it bears the main window's caption.
+  const TForm* main = Application().MainForm();
+  return main != nullptr && !main->Caption().empty() ? main->Caption() : "Message";
 }
 
 // Shrinks a form that does not fit the screen's work area (its anchored controls follow),
@@ -87,17 +89,16 @@ std::unique_ptr<TForm> MakeTextBox(const std::string& Caption, const std::string
 
 } // namespace
 
-TViewerDialogs::TViewerDialogs(std::function<bool()> RunTurn) : run_turn_(std::move(RunTurn)) {}
+TWindowDialogs::TWindowDialogs(std::function<bool()> RunTurn) : run_turn_(std::move(RunTurn)) {}
 
-TModalResult TViewerDialogs::MessageDialog(const std::string& Text, TMsgDlgType Type) {
-  fmt::print("message: {}\n", Text);
-  std::fflush(stdout);
+TModalResult TWindowDialogs::MessageDialog(const std::string& Text, TMsgDlgType Type) {
+  if (on_message_) on_message_(Text);
   std::unique_ptr<TForm> box = MakeTextBox(CaptionOf(Type), Text, 2 * BoxInset + BoxButtonHeight);
   AddBoxButton(*box, "OK", BoxWidth - BoxInset, mrOk)->SetFocus();
   return box->ShowModal();
 }
 
-std::optional<std::string> TViewerDialogs::OpenFile(const std::string& Title, const std::string& Filter) {
+std::optional<std::string> TWindowDialogs::OpenFile(const std::string& Title, const std::string& Filter) {
   // The filter alternates names and patterns; the first pattern list is shown.
   const std::size_t bar = Filter.find('|');
   const std::string patterns = bar == std::string::npos ? std::string() : Filter.substr(bar + 1, Filter.find('|', bar + 1) - bar - 1);
@@ -117,7 +118,7 @@ std::optional<std::string> TViewerDialogs::OpenFile(const std::string& Title, co
   return typed;
 }
 
-TModalResult TViewerDialogs::ShowModal(TForm& Form) {
+TModalResult TWindowDialogs::ShowModal(TForm& Form) {
   FitOnScreen(Form);
   if (Form.Focused() == nullptr) Form.SelectNextControl();
   open_.push_back(&Form);
@@ -133,7 +134,7 @@ TModalResult TViewerDialogs::ShowModal(TForm& Form) {
   return Form.ModalResult();
 }
 
-void TViewerDialogs::ShowMenu(TPopupMenu& Menu) {
+void TWindowDialogs::ShowMenu(TPopupMenu& Menu) {
   TForm menuForm(nullptr);
   TMenuItem* chosen = nullptr;
   float y = 1;
@@ -180,7 +181,7 @@ void PaintCaption(TCanvas& Canvas, const TRectF& Caption, const std::string& Tex
 
 } // namespace
 
-void PaintDialogs(TCanvas& Canvas, const TViewerDialogs& Dialogs, TSizeF Window) {
+void PaintDialogs(TCanvas& Canvas, const TWindowDialogs& Dialogs, TSizeF Window) {
   for (TForm* dialog : Dialogs.Open()) {
     TCanvasStateSaver saver(Canvas);
     Canvas.Fill().SetKind(TBrushKind::Solid);
@@ -204,4 +205,4 @@ void PaintDialogs(TCanvas& Canvas, const TViewerDialogs& Dialogs, TSizeF Window)
   }
 }
 
-} // namespace corvane::host
+} // namespace corvane

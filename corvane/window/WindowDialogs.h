@@ -1,10 +1,9 @@
 #pragma once
 
-// The viewer's dialogs: message boxes, modal forms, the open-file prompt and pop-up menus
-// appear in the viewer's window over the form, which dims beneath a dialog. Each runs the viewer's event loop
-// until it closes, so timers, scripts and the window's own events go on meanwhile; input
-// goes to the topmost dialog. Message boxes are also printed ("message: TEXT") so that a
-// script's output shows them.
+// The dialogs of a window: message boxes, modal forms, the open-file prompt and pop-up menus
+// appear in the window over its form, which dims beneath a dialog. Each runs the window's
+// event loop until it closes, so timers and the window's own events go on meanwhile; input
+// goes to the topmost dialog.
 
 #include <corvane/platform/Dialogs.h>
 #include <corvane/platform/Geometry.h>
@@ -12,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corvane {
@@ -20,16 +20,16 @@ class TForm;
 class TPopupMenu;
 } // namespace corvane
 
-namespace corvane::host {
+namespace corvane {
 
 // Height of the caption bar drawn above a dialog's client area.
 inline constexpr float DialogCaptionHeight = 28;
 
-class TViewerDialogs final : public TDialogService {
+class TWindowDialogs final : public TDialogService {
 public:
-  // RunTurn runs one turn of the viewer's event loop and answers False once the window is
+  // RunTurn runs one turn of the window's event loop and answers False once the window is
   // closing; every open dialog then closes with mrCancel.
-  explicit TViewerDialogs(std::function<bool()> RunTurn);
+  explicit TWindowDialogs(std::function<bool()> RunTurn);
 
   TModalResult MessageDialog(const std::string& Text, TMsgDlgType Type) override;
   TModalResult ShowModal(TForm& Form) override;
@@ -42,6 +42,9 @@ public:
   // Whether Form is an open menu: it has no caption bar, and a press outside closes it.
   [[nodiscard]] bool IsMenu(const TForm& Form) const { return &Form == open_menu_; }
 
+  // Called with the text of every message box as it opens (a host that logs them).
+  void SetOnMessage(std::function<void(const std::string&)> Handler) { on_message_ = std::move(Handler); }
+
   // Runs once on the next form shown modally, after it is placed and focused and before
   // its loop starts (a script fills in and presses the form's controls this way).
   void AnswerNextModal(std::function<void(TForm&)> Actions) { next_answer_ = std::move(Actions); }
@@ -53,6 +56,7 @@ public:
 private:
   std::function<bool()> run_turn_;
   std::function<void(TForm&)> next_answer_;
+  std::function<void(const std::string&)> on_message_;
   std::vector<TForm*> open_;
   const TForm* open_menu_ = nullptr;
 };
@@ -62,6 +66,6 @@ void UseWindowAsScreen(int Width, int Height);
 
 // Paints the open dialogs, the topmost last: the window dims beneath each dialog, which has a
 // frame and a caption bar; a menu has a frame only.
-void PaintDialogs(TCanvas& Canvas, const TViewerDialogs& Dialogs, TSizeF Window);
+void PaintDialogs(TCanvas& Canvas, const TWindowDialogs& Dialogs, TSizeF Window);
 
-} // namespace corvane::host
+} // namespace corvane

@@ -34,6 +34,7 @@
 #include <corvane/platform/Properties.h>
 #include <corvane/platform/RegexPattern.h>
 #include <corvane/platform/Screen.h>
+#include <corvane/platform/ScrollBox.h>
 #include <corvane/platform/TabControl.h>
 #include <corvane/render/RenderBackend.h>
 #include <corvane/render/RenderToFile.h>

@@ -9,4 +9,5 @@ corvane_add_test_suite(platform
   platform/WidgetsTest.cpp
   platform/ModalTest.cpp
   platform/SeldomPartsTest.cpp
+  platform/ScrollBoxTest.cpp
 )

@@ -47,6 +47,17 @@ TEdge VerticalEdge(TToastPosition Position) {
   return row == 0 ? TEdge::Start : row == 1 ? TEdge::Middle : TEdge::End;
 }
 
+// The anchors that keep a toast at its place while the parent is resized: the edges it is
+// placed against, and neither edge of a direction it is centred in (which keeps it centred).
+TAnchors AnchorsFor(TToastPosition Position) {
+  TAnchors anchors;
+  if (HorizontalEdge(Position) == TEdge::Start) anchors.insert(TAnchorKind::akLeft);
+  if (HorizontalEdge(Position) == TEdge::End) anchors.insert(TAnchorKind::akRight);
+  if (VerticalEdge(Position) == TEdge::Start) anchors.insert(TAnchorKind::akTop);
+  if (VerticalEdge(Position) == TEdge::End) anchors.insert(TAnchorKind::akBottom);
+  return anchors;
+}
+
 float PlaceAlong(TEdge Edge, float Room, float Size, float Gap) {
   switch (Edge) {
   case TEdge::Start: return Gap;
@@ -70,15 +81,19 @@ float TCorvaneToast::StackOffset() const {
   return offset;
 }
 
-// The top-centre place is centred horizontally at EdgeGap from the top.
+// The top-centre place is centred horizontally at EdgeGap from the top. A parent narrower
+// than the toast and its gaps narrows the toast, which then keeps the gaps. The anchors keep
+// the toast at its place when the parent is resized later.
 void TCorvaneToast::PlaceInParent() {
   const std::optional<TRoom> room = RoomOf(Parent());
   if (!room) return;
+  if (const float fits = room->Width - 2 * EdgeGap; fits > 0 && Width() > fits) SetWidth(fits);
   float x = PlaceAlong(HorizontalEdge(FToastPosition), room->Width, Width(), EdgeGap);
   float y = PlaceAlong(VerticalEdge(FToastPosition), room->Height, Height(), EdgeGap);
   const float stacked = StackOffset();
   y += VerticalEdge(FToastPosition) == TEdge::End ? -stacked : stacked;
   SetBounds(x, y, Width(), Height());
+  SetAnchors(AnchorsFor(FToastPosition));
 }
 
 void TCorvaneToast::Show() {

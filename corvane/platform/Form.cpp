@@ -6,6 +6,7 @@
 #include <corvane/platform/DestructionWatch.h>
 #include <corvane/platform/Properties.h>
 #include <corvane/platform/Screen.h>
+#include <corvane/platform/ScrollBox.h>
 
 #include <algorithm>
 #include <cmath>
@@ -85,6 +86,9 @@ void TForm::SetFocused(TControl* Control) {
   if (Control == nullptr || Control->IsDestroying()) return;
   focused_ = Control;
   FreeNotification(Control);
+  // A control focused by a press is under the pointer already; scrolling it now would move
+  // it away before the release and lose the click.
+  if (captured_ == nullptr) RevealInScrollBoxes(*Control);
   Control->DoEnter();
   Control->Repaint();
 }
@@ -224,8 +228,15 @@ void TForm::MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) {
 
 void TForm::MouseLeave() { SetHovered(nullptr); }
 
+// A control that uses a key clears it; a key it leaves goes to its parents in turn, so that
+// Page Down over a focused button scrolls the box around it.
 void TForm::KeyDown(std::uint16_t& Key, char32_t& KeyChar, TShiftState Shift) {
-  if (focused_ != nullptr) focused_->KeyDown(Key, KeyChar, Shift);
+  for (TControl* control = focused_; control != nullptr; control = control->ParentControl()) {
+    // A handler may free the control it was offered to; the walk stops there.
+    TDestructionWatch watch(*control);
+    control->KeyDown(Key, KeyChar, Shift);
+    if (!watch.Alive() || Key == 0) break;
+  }
   if (Key == vk::Tab) {
     SelectNextControl(!Shift.contains(TShiftStateFlag::ssShift));
     Key = 0;

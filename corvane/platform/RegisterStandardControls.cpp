@@ -7,6 +7,7 @@
 #include <corvane/platform/LayoutControl.h>
 #include <corvane/platform/Memo.h>
 #include <corvane/platform/Panel.h>
+#include <corvane/platform/ScrollBox.h>
 #include <corvane/platform/Shapes.h>
 #include <corvane/platform/TabControl.h>
 
@@ -16,6 +17,7 @@ namespace corvane {
 void RegisterStandardControlsClasses(TClassRegistry& Registry) {
   Registry.RegisterClasses<TRectangle, TLayout, TLabel, TButton, TEdit, TMemo, TPanel, TGlowEffect, TImageList>();
   Registry.RegisterClasses<TTabControl, TTabItem>();
+  Registry.RegisterClasses<TVertScrollBox, THorzScrollBox, TScrollBox>();
 }
 
 } // namespace corvane

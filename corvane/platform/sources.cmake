@@ -28,6 +28,9 @@ list(APPEND area_sources
   RegisterAllClasses.cpp
   RegisterPlatformClasses.cpp
   ScrollBox.cpp
+  ScrollBoxBars.cpp
+  ScrollBoxInput.cpp
+  ScrollBoxReveal.cpp
   TabControl.cpp
   Text.cpp
   FormatSettings.cpp

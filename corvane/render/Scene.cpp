@@ -1,8 +1,10 @@
 #include <corvane/render/Scene.h>
 
+#include <corvane/platform/ClassCast.h>
 #include <corvane/platform/Control.h>
 #include <corvane/platform/Effects.h>
 #include <corvane/platform/Form.h>
+#include <corvane/platform/ScrollBox.h>
 
 namespace corvane {
 
@@ -11,6 +13,19 @@ namespace {
 // How far around a control its glow may reach; the glow's layer is clipped to it so that
 // blurring does not cover the whole canvas.
 constexpr float GlowReachFactor = 3;
+
+// Hit testing shifts the children by the same offset (TControl::ObjectAtPoint), so a click
+// lands on the control drawn under the pointer.
+void PaintScrolledChildren(TCanvas& Canvas, TControl& Parent) {
+  const TPointF offset = Parent.ChildrenOffset();
+  if (offset == TPointF{}) {
+    PaintChildren(Canvas, Parent);
+    return;
+  }
+  TCanvasStateSaver saver(Canvas);
+  Canvas.Translate(-offset.X, -offset.Y);
+  PaintChildren(Canvas, Parent);
+}
 
 } // namespace
 
@@ -27,7 +42,9 @@ void PaintControl(TCanvas& Canvas, TControl& Control) {
   const bool layered = Control.Opacity() < 1 || glow.has_value();
   if (layered) Canvas.BeginLayer();
   Control.PaintTo(Canvas);
-  PaintChildren(Canvas, Control);
+  PaintScrolledChildren(Canvas, Control);
+  // Scroll bars stay in place over the content that scrolls under them.
+  if (const auto* box = ClassCast<TCustomScrollBox>(&Control)) box->PaintScrollBars(Canvas);
   if (layered) Canvas.EndLayer({Control.Opacity(), glow});
 }
 

@@ -2,8 +2,9 @@
 
 // Painting a tree of controls on a canvas, depth first. For each visible control: save the
 // canvas state, translate to the control, clip when it clips its children, open a layer
-// when it is translucent or glows, Paint it, paint its children, close the layer with its
-// opacity and glow, restore. Controls therefore paint at full opacity: the layer applies
+// when it is translucent or glows, Paint it, paint its children (shifted by its
+// ChildrenOffset, as hit testing shifts them), paint a scroll box's bars over them, close
+// the layer with its opacity and glow, restore. Controls therefore paint at full opacity: the layer applies
 // their Opacity once for the whole subtree.
 
 #include <corvane/platform/Canvas.h>

@@ -16,4 +16,5 @@ corvane_add_test_suite(controls
   controls/RuntimeCSSEditorTest.cpp
   controls/FamilyControlsTest.cpp
   controls/ToastTest.cpp
+  controls/ToastPlacementTest.cpp
 )

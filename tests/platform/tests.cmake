@@ -10,4 +10,5 @@ corvane_add_test_suite(platform
   platform/TextEditingTest.cpp
   platform/ModalTest.cpp
   platform/SeldomPartsTest.cpp
+  platform/ScrollBoxTest.cpp
 )

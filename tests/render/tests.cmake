@@ -5,6 +5,7 @@ corvane_add_test_suite(render
   render/ControlPropertiesTest.cpp
   render/ReferenceSceneTest.cpp
   render/ScenePaintTest.cpp
+  render/ScrollBoxPaintTest.cpp
   render/SurfaceTest.cpp
   render/TextMeasureTest.cpp
   render/TextEditRenderTest.cpp

@@ -2,7 +2,13 @@
 
 #include <corvane/controls/AdvancedButton.h>
 #include <corvane/controls/AdvancedImage.h>
+#include <corvane/controls/AdvancedPanel.h>
 #include <corvane/controls/Badge.h>
+#include <corvane/controls/CheckBox.h>
+#include <corvane/controls/ProgressBar.h>
+#include <corvane/controls/ProgressCircle.h>
+#include <corvane/controls/RadioButton.h>
+#include <corvane/controls/Switch.h>
 #include <corvane/controls/Toast.h>
 #include <corvane/platform/ClassRegistry.h>
 
@@ -12,6 +18,9 @@ void RegisterControlsClasses(TClassRegistry& Registry) {
   Registry.RegisterClasses<TCorvaneBadge, TCorvaneAdvancedButton>();
   Registry.RegisterClasses<TCorvaneToast>();
   Registry.RegisterClasses<TCorvaneAdvancedImage>();
+  Registry.RegisterClasses<TCorvaneSwitch, TCorvaneCheckBox, TCorvaneRadioButton>();
+  Registry.RegisterClasses<TCorvaneProgressBar, TCorvaneProgressCircle>();
+  Registry.RegisterClasses<TCorvaneAdvancedPanel>();
 }
 
 } // namespace corvane

@@ -8,6 +8,7 @@ corvane_add_test_suite(controls
   controls/AdvancedButtonTabsTest.cpp
   controls/AdvancedButtonTest.cpp
   controls/AdvancedImageTest.cpp
+  controls/AdvancedPanelTest.cpp
   controls/BadgeTest.cpp
   controls/ButtonColorsTest.cpp
   controls/ButtonMarkupTest.cpp
@@ -15,5 +16,7 @@ corvane_add_test_suite(controls
   controls/ResizeHandlerTest.cpp
   controls/RuntimeCSSEditorTest.cpp
   controls/FamilyControlsTest.cpp
+  controls/ProgressControlsTest.cpp
   controls/ToastTest.cpp
+  controls/ToggleControlsTest.cpp
 )

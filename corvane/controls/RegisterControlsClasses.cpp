@@ -5,6 +5,7 @@
 #include <corvane/controls/AdvancedPanel.h>
 #include <corvane/controls/Badge.h>
 #include <corvane/controls/CheckBox.h>
+#include <corvane/controls/Grid.h>
 #include <corvane/controls/ProgressBar.h>
 #include <corvane/controls/ProgressCircle.h>
 #include <corvane/controls/RadioButton.h>
@@ -21,6 +22,7 @@ void RegisterControlsClasses(TClassRegistry& Registry) {
   Registry.RegisterClasses<TCorvaneSwitch, TCorvaneCheckBox, TCorvaneRadioButton>();
   Registry.RegisterClasses<TCorvaneProgressBar, TCorvaneProgressCircle>();
   Registry.RegisterClasses<TCorvaneAdvancedPanel>();
+  Registry.RegisterClasses<TCorvaneGrid, TCorvaneGridColumn>();
 }
 
 } // namespace corvane

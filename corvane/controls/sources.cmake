@@ -27,6 +27,9 @@ list(APPEND area_sources
   ClassOperations.cpp
   FamilyControls.cpp
   FamilyLabel.cpp
+  Grid.cpp
+  GridInput.cpp
+  GridPaint.cpp
   ImagePixels.cpp
   ProgressBar.cpp
   ProgressCircle.cpp

@@ -16,7 +16,9 @@ corvane_add_test_suite(controls
   controls/ResizeHandlerTest.cpp
   controls/RuntimeCSSEditorTest.cpp
   controls/FamilyControlsTest.cpp
+  controls/GridTest.cpp
   controls/ProgressControlsTest.cpp
+  controls/ThemedControlsTest.cpp
   controls/ToastTest.cpp
   controls/ToggleControlsTest.cpp
 )

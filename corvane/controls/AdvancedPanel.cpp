@@ -50,7 +50,6 @@ const TClassInfo& TCorvaneAdvancedPanel::StaticClassInfo() {
 }
 
 TCorvaneAdvancedPanel::TCorvaneAdvancedPanel(TComponent* AOwner) : TCorvaneThemedControl(AOwner) {
-  SetBounds(0, 0, 300, 200);
   SetClipChildren(true);
   auto* slide = new TFloatAnimation(this);
   slide->SetParent(this);
@@ -59,6 +58,8 @@ TCorvaneAdvancedPanel::TCorvaneAdvancedPanel(TComponent* AOwner) : TCorvaneTheme
   slide->SetInterpolation(TInterpolationType::Quadratic);
   slide->SetAnimationType(TAnimationType::InOut);
   FSlide = slide;
+  // Sized after the slide exists: sizing realigns the body, which asks whether it slides.
+  SetBounds(0, 0, 300, 200);
 }
 
 TCorvaneAdvancedPanel::~TCorvaneAdvancedPanel() { BeforeDestruction(); }

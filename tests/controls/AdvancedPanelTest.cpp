@@ -140,8 +140,8 @@ TEST(AdvancedPanelForm, ACollapsedCardIsWrittenWithTheHeightToOpenToAndReadBackC
   TScopedVirtualClock clock;
   auto root = ReadForm("object Root: TForm\n"
                        "  object Card: TCorvaneAdvancedPanel\n"
-                       "    Width = 300\n"
-                       "    Height = 180\n"
+                       "    Size.Width = 300\n"
+                       "    Size.Height = 180\n"
                        "    Title = 'Network'\n"
                        "    IsExpanded = False\n"
                        "    HeaderHeight = 44\n"

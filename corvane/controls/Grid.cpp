@@ -3,6 +3,7 @@
 #include <corvane/controls/Grid.h>
 
 #include <corvane/platform/ClassCast.h>
+#include <corvane/platform/DestructionWatch.h>
 #include <corvane/theme/StyleController.h>
 
 #include <algorithm>
@@ -305,8 +306,10 @@ void TCorvaneGrid::SetSelectedRow(int Value) {
 
 void TCorvaneGrid::SelectCell(int ColumnIndex, int Row) {
   FSelectedColumn = ColumnIndex;
+  // An OnSelectionChange handler may free the grid.
+  const TDestructionWatch alive(*this);
   SetSelectedRow(Row);
-  if (Row >= 0) FOnSelectCell(this, ColumnIndex, Row);
+  if (alive && Row >= 0) FOnSelectCell(this, ColumnIndex, Row);
 }
 
 void TCorvaneGrid::SetHoverRow(int Row) {

@@ -48,8 +48,8 @@ void TCorvaneRangeControl::ApplyRange(double NewMin, double NewMax) {
   FMin = NewMin;
   FMax = NewMax;
   if (IsLoading()) return;
-  StoreValue(FValue);
   RepaintUnlessLoading();
+  StoreValue(FValue); // last: its OnChange may free the control
 }
 
 void TCorvaneRangeControl::SetValue(double Value) {

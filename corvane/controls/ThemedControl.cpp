@@ -5,6 +5,7 @@
 
 #include <corvane/controls/FamilyControls.h>
 #include <corvane/platform/Canvas.h>
+#include <corvane/platform/DestructionWatch.h>
 #include <corvane/theme/StyleController.h>
 
 #include <algorithm>
@@ -78,8 +79,10 @@ void TCorvaneThemedControl::Loaded() {
 }
 
 void TCorvaneThemedControl::Resize() {
+  // An OnResize handler may free the control.
+  const TDestructionWatch alive(*this);
   TControl::Resize();
-  if (!IsDestroying()) RedrawParentLayout(*this);
+  if (alive && !IsDestroying()) RedrawParentLayout(*this);
 }
 
 void TCorvaneThemedControl::DoEnter() {

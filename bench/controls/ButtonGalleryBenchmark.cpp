@@ -5,7 +5,6 @@
 #include <corvane/controls/AdvancedButton.h>
 #include <corvane/platform/Form.h>
 #include <corvane/platform/FormReader.h>
-#include <corvane/platform/ImageList.h>
 #include <corvane/render/RenderBackend.h>
 #include <corvane/render/Scene.h>
 #include <corvane/render/Surface.h>
@@ -20,14 +19,6 @@ namespace {
 
 constexpr int FrameWidth = 1280;
 constexpr int FrameHeight = 800;
-
-void FillIcons(TForm& Form) {
-  auto* icons = dynamic_cast<TCustomImageList*>(Form.FindComponent("Icons"));
-  if (icons == nullptr) return;
-  TBitmap icon(24, 24);
-  icon.Clear(0xFF1E88E5);
-  icons->Add(icon);
-}
 
 void HoverAll(TFmxObject& Parent) {
   for (TFmxObject* child : Parent.Children()) {
@@ -47,7 +38,6 @@ void BM_PaintButtonGallery(benchmark::State& State) {
     State.SkipWithError("examples/buttons.fmx is not a form");
     return;
   }
-  FillIcons(*form);
   form->SetSize(FrameWidth, FrameHeight);
   clock->Advance(1000); // the layout's timers settle the grid
   if (static_cast<TGalleryState>(State.range(0)) == TGalleryState::Hovered) HoverAll(*form);

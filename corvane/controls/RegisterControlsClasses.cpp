@@ -2,7 +2,14 @@
 
 #include <corvane/controls/AdvancedButton.h>
 #include <corvane/controls/AdvancedImage.h>
+#include <corvane/controls/AdvancedPanel.h>
 #include <corvane/controls/Badge.h>
+#include <corvane/controls/CheckBox.h>
+#include <corvane/controls/Grid.h>
+#include <corvane/controls/ProgressBar.h>
+#include <corvane/controls/ProgressCircle.h>
+#include <corvane/controls/RadioButton.h>
+#include <corvane/controls/Switch.h>
 #include <corvane/controls/Toast.h>
 #include <corvane/platform/ClassRegistry.h>
 
@@ -12,6 +19,10 @@ void RegisterControlsClasses(TClassRegistry& Registry) {
   Registry.RegisterClasses<TCorvaneBadge, TCorvaneAdvancedButton>();
   Registry.RegisterClasses<TCorvaneToast>();
   Registry.RegisterClasses<TCorvaneAdvancedImage>();
+  Registry.RegisterClasses<TCorvaneSwitch, TCorvaneCheckBox, TCorvaneRadioButton>();
+  Registry.RegisterClasses<TCorvaneProgressBar, TCorvaneProgressCircle>();
+  Registry.RegisterClasses<TCorvaneAdvancedPanel>();
+  Registry.RegisterClasses<TCorvaneGrid, TCorvaneGridColumn>();
 }
 
 } // namespace corvane

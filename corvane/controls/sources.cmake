@@ -13,6 +13,8 @@ list(APPEND area_sources
   AdvancedImage.cpp
   AdvancedImagePaint.cpp
   AdvancedImageSources.cpp
+  AdvancedPanel.cpp
+  AdvancedPanelPaint.cpp
   Badge.cpp
   BadgeClasses.cpp
   BadgeGeometry.cpp
@@ -21,13 +23,24 @@ list(APPEND area_sources
   ButtonMarkup.cpp
   ButtonSettings.cpp
   CaptionWrap.cpp
+  CheckBox.cpp
   ClassOperations.cpp
   FamilyControls.cpp
   FamilyLabel.cpp
+  Grid.cpp
+  GridInput.cpp
+  GridPaint.cpp
   ImagePixels.cpp
+  ProgressBar.cpp
+  ProgressCircle.cpp
+  RadioButton.cpp
+  RangeControl.cpp
   RegisterControlsClasses.cpp
   RuntimeCSSEditor.cpp
+  Switch.cpp
+  ThemedControl.cpp
   Toast.cpp
   ToastShow.cpp
   ToastStyle.cpp
+  ToggleControl.cpp
 )

@@ -25,6 +25,11 @@ constexpr std::pair<std::string_view, TChildKind> CKindsByRegisteredName[] = {
     {"TCorvaneAdvancedHTMLLabel", TChildKind::RichTextLabel},
     {"TCorvaneAdvancedPanel", TChildKind::AdvancedPanel},
     {"TCorvaneProgressCircle", TChildKind::ProgressCircle},
+    {"TCorvaneSwitch", TChildKind::ToggleControl},
+    {"TCorvaneCheckBox", TChildKind::ToggleControl},
+    {"TCorvaneRadioButton", TChildKind::ToggleControl},
+    {"TCorvaneProgressBar", TChildKind::ProgressBar},
+    {"TCorvaneGrid", TChildKind::DataGrid},
 };
 
 // The word in a class name that gives an unknown control its kind, first match winning.

@@ -36,6 +36,9 @@ enum class TChildKind : std::uint8_t {
   AdvancedPanel,
   AdvancedImage,
   ProgressCircle,
+  ToggleControl, // a switch, check box or radio button
+  ProgressBar,
+  DataGrid,
   // The designer's grab handle, which the layout never manages.
   GrabHandle,
 };
@@ -120,6 +123,9 @@ inline constexpr std::array<TChildKindPolicy, CChildKindCount> CChildKindPolicie
     {.Kind = TChildKind::AdvancedPanel, .NaturalHeight = TNaturalHeight::OwnHeight, .SizesItself = true},
     {.Kind = TChildKind::AdvancedImage, .NaturalHeight = TNaturalHeight::OwnHeight},
     {.Kind = TChildKind::ProgressCircle, .NaturalHeight = TNaturalHeight::ProgressRing},
+    {.Kind = TChildKind::ToggleControl, .NaturalHeight = TNaturalHeight::OwnHeight},
+    {.Kind = TChildKind::ProgressBar, .NaturalHeight = TNaturalHeight::OwnHeight},
+    {.Kind = TChildKind::DataGrid, .NaturalHeight = TNaturalHeight::OwnHeight},
     {.Kind = TChildKind::GrabHandle, .NeverManaged = true},
 }};
 

@@ -15,7 +15,8 @@ namespace corvane {
 
 // The standard visual controls, effects and image lists that a form file may create.
 void RegisterStandardControlsClasses(TClassRegistry& Registry) {
-  Registry.RegisterClasses<TRectangle, TLayout, TLabel, TButton, TEdit, TMemo, TPanel, TGlowEffect, TImageList>();
+  Registry.RegisterClasses<TRectangle, TLayout, TLabel, TButton, TEdit, TMemo, TPanel, TGlowEffect, TImageList,
+                           TImageListItem>();
   Registry.RegisterClasses<TTabControl, TTabItem>();
   Registry.RegisterClasses<TVertScrollBox, THorzScrollBox, TScrollBox>();
 }

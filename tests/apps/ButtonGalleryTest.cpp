@@ -1,8 +1,8 @@
 // The button gallery (examples/buttons.fmx) at 1280 pixels, every advanced button in one
 // state at a time, pictured with the real backend and compared with reference pictures in
 // tests/fixtures/render/ (CORVANE_UPDATE_REFERENCE_IMAGES=1 rewrites them; look at them
-// before committing). The form loads and settles as the program's render command does; the
-// gallery's image list is filled here, since a form file cannot carry pictures.
+// before committing). The form loads and settles as the program's render command does; its
+// image list carries its pictures in the form file.
 
 #include "ControlStates.h"
 #include "FormSession.h"
@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -30,19 +29,6 @@ using testing::TReferenceComparison;
 const std::filesystem::path Gallery = CORVANE_SOURCE_DIR "/examples/buttons.fmx";
 const std::filesystem::path ReferenceDir = CORVANE_FIXTURES_DIR "/render";
 constexpr int GalleryWidth = 1280;
-
-// A round icon: a disc with a see-through ring, so that a tint shows on both parts.
-void AddRoundIcon(TCustomImageList& Icons) {
-  constexpr int side = 24;
-  TBitmap icon(side, side);
-  for (int y = 0; y < side; ++y)
-    for (int x = 0; x < side; ++x) {
-      const double distance = std::hypot(x + 0.5 - side / 2.0, y + 0.5 - side / 2.0);
-      if (distance <= 5) icon.SetPixel(x, y, 0xFFFFFFFF);
-      else if (distance <= 11) icon.SetPixel(x, y, distance <= 8 ? 0xFF1E88E5 : 0x801E88E5);
-    }
-  Icons.Add(icon);
-}
 
 std::vector<TCorvaneAdvancedButton*> Buttons(const TFmxObject& Parent) {
   std::vector<TCorvaneAdvancedButton*> buttons;
@@ -97,7 +83,8 @@ TEST_P(ButtonGallery, MatchesItsReferencePicture) {
   TForm& form = session.Form();
   auto* icons = dynamic_cast<TCustomImageList*>(form.FindComponent("Icons"));
   ASSERT_NE(icons, nullptr);
-  AddRoundIcon(*icons);
+  ASSERT_NE(icons->Bitmap(0), nullptr);
+  EXPECT_EQ(icons->Bitmap(0)->Width(), 24) << "the round icon stored with the form";
   session.Settle(GalleryWidth);
   GetParam().Apply(form);
 

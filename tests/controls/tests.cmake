@@ -8,6 +8,7 @@ corvane_add_test_suite(controls
   controls/AdvancedButtonTabsTest.cpp
   controls/AdvancedButtonTest.cpp
   controls/AdvancedImageTest.cpp
+  controls/AdvancedPanelTest.cpp
   controls/BadgeTest.cpp
   controls/ButtonColorsTest.cpp
   controls/ButtonMarkupTest.cpp
@@ -15,6 +16,10 @@ corvane_add_test_suite(controls
   controls/ResizeHandlerTest.cpp
   controls/RuntimeCSSEditorTest.cpp
   controls/FamilyControlsTest.cpp
+  controls/GridTest.cpp
+  controls/ProgressControlsTest.cpp
+  controls/ThemedControlsTest.cpp
   controls/ToastTest.cpp
   controls/ToastPlacementTest.cpp
+  controls/ToggleControlsTest.cpp
 )

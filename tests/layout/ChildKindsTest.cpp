@@ -5,7 +5,12 @@
 #include "HeightsTestDoubles.h"
 
 #include <corvane/controls/AdvancedImage.h>
+#include <corvane/controls/CheckBox.h>
 #include <corvane/controls/FamilyControls.h>
+#include <corvane/controls/Grid.h>
+#include <corvane/controls/ProgressBar.h>
+#include <corvane/controls/RadioButton.h>
+#include <corvane/controls/Switch.h>
 #include <corvane/layout/ChildKinds.h>
 #include <corvane/layout/ControlData.h>
 #include <corvane/platform/Edit.h>
@@ -127,6 +132,11 @@ TEST_F(ChildKinds, EachControlGetsItsKindAndTheKindsAnswers) {
       {"advanced panel", Make<TCorvaneAdvancedPanel>(), TChildKind::AdvancedPanel, 12, COwnHeight, true},
       {"advanced image", Make<TCorvaneAdvancedImage>(), TChildKind::AdvancedImage, 12, COwnHeight, true},
       {"progress circle", Make<TCorvaneProgressCircle>(), TChildKind::ProgressCircle, 12, 120, true},
+      {"switch", Make<::corvane::TCorvaneSwitch>(), TChildKind::ToggleControl, 12, COwnHeight, true},
+      {"check box", Make<::corvane::TCorvaneCheckBox>(), TChildKind::ToggleControl, 12, COwnHeight, true},
+      {"radio button", Make<::corvane::TCorvaneRadioButton>(), TChildKind::ToggleControl, 12, COwnHeight, true},
+      {"progress bar", Make<::corvane::TCorvaneProgressBar>(), TChildKind::ProgressBar, 12, COwnHeight, true},
+      {"data grid", Make<::corvane::TCorvaneGrid>(), TChildKind::DataGrid, 12, COwnHeight, true},
       {"grab handle", Make<TGrabHandle>(), TChildKind::GrabHandle, 12, 32, true},
   };
   for (const TKindCase& c : cases) {

@@ -13,6 +13,7 @@ corvane_add_test_suite(layout
   layout/ClassesSpacingTest.cpp
   layout/GridPassTest.cpp
   layout/HeightsTest.cpp
+  layout/FamilyPanelRulesTest.cpp
   layout/LayoutFixturesTest.cpp
   layout/RowsTest.cpp
   layout/LifetimeTest.cpp

@@ -48,6 +48,51 @@ TEST_F(Tabs, FirstTabIsActiveAndOnlyTheActiveTabShows) {
   EXPECT_EQ(changes, 2) << "one change for the first tab arriving, one for the switch";
 }
 
+TEST_F(Tabs, PagesSitBelowTheStripAndKeepTheirChildrenOffTheEdges) {
+  EXPECT_EQ(first->BoundsRect(), (TRectF{0, TTabControl::TabHeight, 300, 200}));
+  tabs->SetHeight(260);
+  EXPECT_EQ(second->Height(), 260 - TTabControl::TabHeight);
+  auto* label = new TControl(&form);
+  label->SetParent(first);
+  label->SetAlign(TAlignLayout::Top);
+  EXPECT_EQ(label->Position().X(), TTabItem::PagePadding);
+}
+
+TEST_F(Tabs, AClickOnATabInTheStripShowsIt) {
+  first->SetText("Orders");
+  second->SetText("Customers");
+  const TRectF one = tabs->TabRect(0);
+  const TRectF two = tabs->TabRect(1);
+  EXPECT_EQ(two.Left, one.Right) << "side by side";
+  EXPECT_GT(two.Width(), one.Width()) << "as wide as their texts";
+  EXPECT_EQ(tabs->TabRect(2), TRectF{});
+  tabs->MouseDown(TMouseButton::mbLeft, {}, two.CenterPoint().X, two.CenterPoint().Y);
+  EXPECT_EQ(tabs->ActiveTab(), second);
+  tabs->MouseDown(TMouseButton::mbLeft, {}, two.Right + 40, 10); // past the last tab
+  tabs->MouseDown(TMouseButton::mbLeft, {}, one.CenterPoint().X, 100); // on the page
+  EXPECT_EQ(tabs->ActiveTab(), second);
+}
+
+TEST_F(Tabs, CtrlTabAndCtrlShiftTabWalkTheTabsRoundTheEnds) {
+  auto* third = new TTabItem(&form);
+  third->SetParent(tabs);
+  tabs->SetFocus();
+  struct TStep {
+    TShiftState Shift;
+    TTabItem* Expected;
+  };
+  const TShiftState ctrl{TShiftStateFlag::ssCtrl};
+  const TShiftState back{TShiftStateFlag::ssCtrl, TShiftStateFlag::ssShift};
+  const TStep steps[] = {{ctrl, second}, {ctrl, third}, {ctrl, first}, {back, third}};
+  for (const TStep& step : steps) {
+    std::uint16_t key = vk::Tab;
+    char32_t c = 0;
+    form.KeyDown(key, c, step.Shift);
+    EXPECT_EQ(tabs->ActiveTab(), step.Expected);
+    EXPECT_EQ(form.Focused(), tabs) << "the focus stays on the tabs";
+  }
+}
+
 TEST_F(Tabs, DeletingTheActiveTabActivatesTheFirstRemaining) {
   tabs->SetActiveTab(second);
   delete second;

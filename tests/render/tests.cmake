@@ -3,6 +3,7 @@ corvane_add_test_suite(render
   render/BitmapTest.cpp
   render/ControlPaintTest.cpp
   render/ControlPropertiesTest.cpp
+  render/ImageListItemsTest.cpp
   render/ReferenceSceneTest.cpp
   render/ScenePaintTest.cpp
   render/ScrollBoxPaintTest.cpp

@@ -1,0 +1,102 @@
+// The switch: its state, the thumb's slide and its painting.
+
+#include <corvane/controls/Switch.h>
+
+#include <corvane/platform/Animation.h>
+#include <corvane/platform/Canvas.h>
+#include <corvane/theme/StyleController.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace corvane {
+
+namespace {
+
+constexpr float ThumbInset = 3;
+
+} // namespace
+
+const TClassInfo& TCorvaneSwitch::StaticClassInfo() {
+  using C = TCorvaneSwitch;
+  static const TClassInfo info = [] {
+    TClassInfoBuilder<C> builder("TCorvaneSwitch", &TControl::StaticClassInfo());
+    builder.Creatable()
+        .Property("IsChecked", &C::IsChecked, &C::SetIsChecked, false)
+        .Property("ThumbPosition", &C::ThumbPosition, &C::SetThumbPosition, 0.0F)
+        .NeverStored() // follows IsChecked
+        .Event("OnSwitch", &C::OnSwitch, &C::SetOnSwitch);
+    AddCaptionProperty(builder);
+    return AddThemedProperties(builder).Build();
+  }();
+  return info;
+}
+
+TCorvaneSwitch::TCorvaneSwitch(TComponent* AOwner) : TCorvaneToggleControl(AOwner) {
+  auto* slide = new TFloatAnimation(this);
+  slide->SetParent(this);
+  slide->SetStored(false);
+  slide->SetPropertyName("ThumbPosition");
+  slide->SetInterpolation(TInterpolationType::Quadratic);
+  slide->SetAnimationType(TAnimationType::Out);
+  FSlide = slide;
+}
+
+TCorvaneSwitch::~TCorvaneSwitch() { BeforeDestruction(); }
+
+void TCorvaneSwitch::SetIsChecked(bool Value) {
+  if (Value == FIsChecked) return;
+  FIsChecked = Value;
+  if (IsLoading()) {
+    FThumbPosition = FIsChecked ? 1.0F : 0.0F;
+    return;
+  }
+  SlideThumb();
+  FOnSwitch(this);
+}
+
+void TCorvaneSwitch::SlideThumb() {
+  const float target = FIsChecked ? 1.0F : 0.0F;
+  FSlide->StopAtCurrent();
+  // A slide reversed halfway takes only the time of the way back.
+  const float distance = std::abs(target - FThumbPosition);
+  if (distance <= 0) return;
+  FSlide->SetStartValue(FThumbPosition);
+  FSlide->SetStopValue(target);
+  FSlide->SetDuration(SlideSeconds * distance);
+  FSlide->Start();
+}
+
+bool TCorvaneSwitch::IsSliding() const { return FSlide->Running(); }
+
+void TCorvaneSwitch::SetThumbPosition(float Value) {
+  const float position = std::isnan(Value) ? 0.0F : std::clamp(Value, 0.0F, 1.0F);
+  if (position == FThumbPosition) return;
+  FThumbPosition = position;
+  RepaintUnlessLoading();
+}
+
+void TCorvaneSwitch::PaintGlyph(TCanvas& Canvas, const TRectF& Track, float Opacity) {
+  const TCorvaneStyleController& theme = Theme();
+  const float radius = Track.Height() / 2;
+  Canvas.Fill().SetKind(TBrushKind::Solid);
+  Canvas.Fill().SetColor(
+      BlendColors(theme.GetEffectiveSwitchOffColor(), theme.GetEffectiveSwitchOnColor(), FThumbPosition));
+  Canvas.FillRect(Track, radius, radius, AllCorners, Opacity);
+  if (const TAlphaColor border = theme.GetEffectiveSwitchBorderColor(); border != 0) {
+    Canvas.Stroke().SetKind(TBrushKind::Solid);
+    Canvas.Stroke().SetColor(border);
+    Canvas.Stroke().SetThickness(1);
+    Canvas.DrawRect(Track.Inflate(-0.5F, -0.5F), radius, radius, AllCorners, Opacity);
+  }
+  const float diameter = Track.Height() - 2 * ThumbInset;
+  const float travel = Track.Width() - 2 * ThumbInset - diameter;
+  Canvas.Fill().SetColor(theme.GetEffectiveSwitchThumbColor());
+  Canvas.FillEllipse(
+      TRectF::FromSize(Track.Left + ThumbInset + travel * FThumbPosition, Track.Top + ThumbInset, diameter, diameter),
+      Opacity);
+}
+
+TAlphaColor TCorvaneSwitch::CaptionColor() const { return Theme().GetEffectiveSwitchTextColor(); }
+
+} // namespace corvane

@@ -1,0 +1,130 @@
+// The shared part of the library's small controls: record, layout index, style controller
+// subscription and focus ring.
+
+#include <corvane/controls/ThemedControl.h>
+
+#include <corvane/controls/FamilyControls.h>
+#include <corvane/platform/Canvas.h>
+#include <corvane/platform/DestructionWatch.h>
+#include <corvane/theme/StyleController.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace corvane {
+
+namespace {
+
+constexpr float FocusRingGap = 2;
+constexpr float FocusRingThickness = 2;
+constexpr float FocusRingOpacity = 0.6F;
+constexpr float CaptionFontSize = 14;
+
+} // namespace
+
+TCorvaneThemedControl::TCorvaneThemedControl(TComponent* AOwner) : TControl(AOwner), FCorvaneCSS(this) {
+  SetCanFocus(true);
+}
+
+TCorvaneThemedControl::~TCorvaneThemedControl() {
+  if (FStyleController != nullptr)
+    FStyleController->Unsubscribe(TNotifyEvent(this, &TCorvaneThemedControl::StyleControllerChanged));
+}
+
+int TCorvaneThemedControl::LayoutIndex() const { return FamilyLayoutIndex(*this); }
+
+void TCorvaneThemedControl::SetLayoutIndex(int Value) { SetFamilyLayoutIndex(*this, Value); }
+
+void TCorvaneThemedControl::SetStyleController(TCorvaneStyleController* Value) {
+  if (Value == FStyleController) return;
+  const TNotifyEvent handler(this, &TCorvaneThemedControl::StyleControllerChanged);
+  if (FStyleController != nullptr) {
+    FStyleController->Unsubscribe(handler);
+    RemoveFreeNotification(FStyleController);
+  }
+  FStyleController = Value;
+  if (FStyleController != nullptr) {
+    FreeNotification(FStyleController);
+    FStyleController->Subscribe(handler);
+  }
+  StyleChanged();
+}
+
+const TCorvaneStyleController& TCorvaneThemedControl::Theme() const {
+  if (FStyleController != nullptr) return *FStyleController;
+  static const TCorvaneStyleController defaults(nullptr);
+  return defaults;
+}
+
+void TCorvaneThemedControl::StyleControllerChanged(TObject* /*Sender*/) { StyleChanged(); }
+
+void TCorvaneThemedControl::StyleChanged() { RepaintUnlessLoading(); }
+
+void TCorvaneThemedControl::RepaintUnlessLoading() {
+  if (!IsLoading() && !IsDestroying()) Repaint();
+}
+
+void TCorvaneThemedControl::Notification(TComponent* AComponent, TOperation Operation) {
+  TControl::Notification(AComponent, Operation);
+  // A controller being destroyed calls nobody any more: it is not asked to unsubscribe.
+  if (Operation == TOperation::opRemove && AComponent == FStyleController) {
+    FStyleController = nullptr;
+    RepaintUnlessLoading();
+  }
+}
+
+void TCorvaneThemedControl::Loaded() {
+  TControl::Loaded();
+  RedrawParentLayout(*this);
+}
+
+void TCorvaneThemedControl::Resize() {
+  // An OnResize handler may free the control.
+  const TDestructionWatch alive(*this);
+  TControl::Resize();
+  if (alive && !IsDestroying()) RedrawParentLayout(*this);
+}
+
+void TCorvaneThemedControl::DoEnter() {
+  TControl::DoEnter();
+  RepaintUnlessLoading();
+}
+
+void TCorvaneThemedControl::DoExit() {
+  TControl::DoExit();
+  RepaintUnlessLoading();
+}
+
+void TCorvaneThemedControl::PaintFocusRing(TCanvas& Canvas, const TRectF& Rect, float Radius) const {
+  if (!IsFocused()) return;
+  const TCanvasStateSaver saver(Canvas);
+  Canvas.Stroke().SetKind(TBrushKind::Solid);
+  Canvas.Stroke().SetColor(Theme().GetEffectiveButtonBackgroundColor());
+  Canvas.Stroke().SetThickness(FocusRingThickness);
+  Canvas.Stroke().SetDash(TStrokeDash::Solid);
+  Canvas.DrawRect(Rect.Inflate(FocusRingGap, FocusRingGap), Radius + FocusRingGap, Radius + FocusRingGap, AllCorners, FocusRingOpacity);
+}
+
+void TCorvaneThemedControl::PaintCaption(TCanvas& Canvas, const TRectF& Rect, const std::string& Text,
+                                         TAlphaColor Color, float Opacity) {
+  if (Text.empty() || Rect.Width() <= 0) return;
+  const TCanvasStateSaver saver(Canvas);
+  Canvas.IntersectClipRect(Rect);
+  Canvas.Font().SetSize(CaptionFontSize);
+  Canvas.Fill().SetKind(TBrushKind::Solid);
+  Canvas.Fill().SetColor(Color);
+  Canvas.FillText(Rect, Text, false, Opacity, TTextAlign::Leading, TTextAlign::Center);
+}
+
+TAlphaColor BlendColors(TAlphaColor From, TAlphaColor To, float T) {
+  const float t = std::clamp(T, 0.0F, 1.0F);
+  TAlphaColor result = 0;
+  for (const int shift : {0, 8, 16, 24}) {
+    const auto from = static_cast<float>((From >> shift) & 0xFF);
+    const auto to = static_cast<float>((To >> shift) & 0xFF);
+    result |= static_cast<TAlphaColor>(std::lround(from + (to - from) * t)) << shift;
+  }
+  return result;
+}
+
+} // namespace corvane

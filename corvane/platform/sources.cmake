@@ -34,6 +34,7 @@ list(APPEND area_sources
   RegexPattern.cpp
   Timer.cpp
   Bitmap.cpp
+  RegularFile.cpp
   Brush.cpp
   Canvas.cpp
   EstimatedTextLayout.cpp

@@ -3,6 +3,7 @@
 #include <corvane/platform/Text.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 namespace corvane::render {
@@ -25,10 +26,10 @@ const std::set<std::string>& InstalledFamilies() {
 
 using TFontDescriptionPtr = std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)>;
 
-TFontDescriptionPtr CreateFontDescription(const TFont& Font) {
+TFontDescriptionPtr CreateFontDescription(const TFont& Font, double Shrink) {
   TFontDescriptionPtr description(pango_font_description_new(), &pango_font_description_free);
   pango_font_description_set_family(description.get(), ResolveFontFamily(Font.Family()).c_str());
-  pango_font_description_set_absolute_size(description.get(), Font.Size() * PANGO_SCALE);
+  pango_font_description_set_absolute_size(description.get(), Font.Size() / Shrink * PANGO_SCALE);
   const TFontStyles style = Font.Style();
   pango_font_description_set_weight(description.get(), style.contains(TFontStyle::fsBold)
                                                            ? PANGO_WEIGHT_BOLD
@@ -65,10 +66,12 @@ public:
 
 protected:
   [[nodiscard]] TMeasuredText Measure() const override {
+    const double shrink = MeasuringShrink(Text(), Font().Size());
     const TPangoLayoutPtr layout = CreateLayout(
-        context_.get(), {Text(), Font(), WordWrap(), MaxSize().Width, HorizontalAlign()});
+        context_.get(), {Text(), Font(), WordWrap(), MaxSize().Width, HorizontalAlign(), shrink});
     const TRectF logical = LogicalRect(layout.get());
-    return {logical.Width(), logical.Height(), pango_layout_get_line_count(layout.get())};
+    return {static_cast<float>(logical.Width() * shrink), static_cast<float>(logical.Height() * shrink),
+            pango_layout_get_line_count(layout.get())};
   }
 
 private:
@@ -103,14 +106,32 @@ TPangoLayoutPtr CreateLayout(PangoContext* Context, const TTextBlock& Block) {
   gchar* valid = g_utf8_make_valid(Block.Text.c_str(), static_cast<gssize>(Block.Text.size()));
   pango_layout_set_text(layout.get(), valid, -1);
   g_free(valid);
-  pango_layout_set_font_description(layout.get(), CreateFontDescription(Block.Font).get());
+  pango_layout_set_font_description(layout.get(), CreateFontDescription(Block.Font, Block.Shrink).get());
   ApplyDecorations(layout.get(), Block.Font.Style());
   if (Block.WordWrap && Block.WrapWidth > 0 && Block.WrapWidth < TTextLayout::MaxLayoutSize) {
-    pango_layout_set_width(layout.get(), static_cast<int>(Block.WrapWidth * PANGO_SCALE));
+    pango_layout_set_width(layout.get(), static_cast<int>(Block.WrapWidth / Block.Shrink * PANGO_SCALE));
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD);
     pango_layout_set_alignment(layout.get(), ToPangoAlignment(Block.HorzAlign));
   }
   return layout;
+}
+
+double MeasuringShrink(const std::string& Text, float FontSize) {
+  // Bounds, not measures: no glyph advances more than twice the font size, no line is taller,
+  // and no line holds more characters than bytes.
+  std::size_t longestLine = 0;
+  std::size_t lines = 1;
+  std::size_t lineStart = 0;
+  for (std::size_t at = Text.find('\n'); at != std::string::npos; at = Text.find('\n', lineStart)) {
+    longestLine = std::max(longestLine, at - lineStart);
+    lineStart = at + 1;
+    ++lines;
+  }
+  longestLine = std::max(longestLine, Text.size() - lineStart);
+  const double largest = 2.0 * FontSize * static_cast<double>(std::max(longestLine, lines));
+  // Half of Pango's range leaves room for the offsets of aligned lines.
+  const double room = static_cast<double>(std::numeric_limits<int>::max()) / PANGO_SCALE / 2;
+  return largest <= room ? 1 : largest / room;
 }
 
 TRectF LogicalRect(PangoLayout* Layout) {

@@ -132,6 +132,10 @@ std::vector<std::uint8_t> EncodePng(const TBitmap& Bitmap, const std::string& De
 
 // ---- Other formats through gdk-pixbuf ----
 
+struct TGObjectDeleter {
+  void operator()(gpointer Object) const { g_object_unref(Object); }
+};
+
 struct TGErrorDeleter {
   void operator()(GError* Error) const { g_error_free(Error); }
 };
@@ -171,28 +175,24 @@ void OnSizePrepared(GdkPixbufLoader* Loader, gint Width, gint Height, gpointer D
   if (guard.Refused) gdk_pixbuf_loader_set_size(Loader, 0, 0);
 }
 
-struct TLoaderDeleter {
-  void operator()(GdkPixbufLoader* Loader) const {
-    // Closing an unfinished loader is how gdk-pixbuf releases the decoder's state.
-    gdk_pixbuf_loader_close(Loader, nullptr);
-    g_object_unref(Loader);
-  }
-};
-using TLoaderPtr = std::unique_ptr<GdkPixbufLoader, TLoaderDeleter>;
+using TLoaderPtr = std::unique_ptr<GdkPixbufLoader, TGObjectDeleter>;
 
 // Only the decoder of the sniffed format runs, and only decoders that announce the picture's
 // size before allocating for it: a file whose size cannot be checked is never decoded.
 void DecodeWithPixbuf(const std::vector<std::uint8_t>& Bytes, const char* Type, const std::string& Source,
                       TBitmap& Into) {
   GError* error = nullptr;
-  TLoaderPtr loader(gdk_pixbuf_loader_new_with_type(Type, &error));
-  TGErrorPtr owned(error);
-  if (!loader) ThrowUnreadable(Source, fmt::format("no {} decoder is installed", Type));
+  const TLoaderPtr loader(gdk_pixbuf_loader_new_with_type(Type, &error));
+  if (!loader) {
+    const TGErrorPtr owned(error);
+    ThrowUnreadable(Source, fmt::format("no {} decoder is installed", Type));
+  }
   TSizeGuard guard;
   g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(&OnSizePrepared), &guard);
   const bool written = gdk_pixbuf_loader_write(loader.get(), Bytes.data(), Bytes.size(), &error);
-  const bool closed = written && gdk_pixbuf_loader_close(loader.get(), &error);
-  owned.reset(error);
+  // Closed once in every case: that also releases an unfinished decoder's state.
+  const bool closed = gdk_pixbuf_loader_close(loader.get(), written ? &error : nullptr) && written;
+  const TGErrorPtr owned(error);
   if (guard.Refused) ThrowTooLarge(Source, *guard.Announced);
   GdkPixbuf* pixbuf = closed ? gdk_pixbuf_loader_get_pixbuf(loader.get()) : nullptr;
   if (pixbuf == nullptr) ThrowCorrupt(Source, owned ? owned->message : "no picture in it");

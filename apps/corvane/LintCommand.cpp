@@ -1,14 +1,15 @@
 // corvane lint FORM...
 //
 // Reports every problem with the class strings of the files as "file:line:col: error: ..."
-// or "file:line:col: warning: ...", then any other problem that stops the form from loading;
-// exits 1 when an error was found.
+// or "file:line:col: warning: ...", then any other problem that stops the form from loading,
+// and as warnings the pictures it names but cannot load; exits 1 when an error was found.
 
 #include "ClassStringCheck.h"
 #include "Commands.h"
 #include "FormClassStrings.h"
 #include "FormFileInput.h"
 #include "HostErrors.h"
+#include "PictureWarnings.h"
 
 #include <corvane/platform/Component.h>
 #include <corvane/platform/FormReader.h>
@@ -16,6 +17,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -34,12 +36,26 @@ void Report(TLintTally& Tally, std::string_view File, TFormPosition At, TSeverit
   fmt::print("{}:{}:{}: {}: {}\n", File, At.Line, At.Column, error ? "error" : "warning", Message);
 }
 
-// Loading finds what the class check cannot: unknown classes and properties, bad values.
+// Where "object Name" stands in the text, or the top of the file.
+TFormPosition ObjectPosition(const std::string& Text, const std::string& Name) {
+  const std::size_t at = Name.empty() ? std::string::npos : Text.find(fmt::format("object {}:", Name));
+  if (at == std::string::npos) return {1, 1};
+  const std::size_t lineStart = Text.rfind('\n', at);
+  const auto line = 1 + std::count(Text.begin(), Text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+  const std::size_t column = at - (lineStart == std::string::npos ? 0 : lineStart + 1) + 1;
+  return {static_cast<int>(line), static_cast<int>(column)};
+}
+
+// Loading finds what the class check cannot: unknown classes and properties, bad values,
+// and pictures the form names but cannot load (which do not stop it).
 void CheckLoads(TLintTally& Tally, const std::string& Text, const std::string& File, const TInputLimits& Limits) {
   TFormReadOptions options;
   options.MaxStringBytes = Limits.MaxStringBytes;
   try {
     const std::unique_ptr<TComponent> root = ReadForm(Text, File, options);
+    for (const TPictureProblem& problem : FindUnloadedPictures(*root))
+      Report(Tally, File, ObjectPosition(Text, problem.ControlName), TSeverity::svWarning,
+             DescribePictureProblem(problem));
   } catch (const EFormError& error) {
     Report(Tally, File, {error.Line(), error.Column()}, TSeverity::svError, error.Message());
   } catch (const Exception& error) {

@@ -5,6 +5,7 @@
 #include "ControlStates.h"
 #include "FormAtSize.h"
 #include "HostErrors.h"
+#include "PictureWarnings.h"
 
 #include <corvane/platform/Exception.h>
 #include <corvane/render/RenderToFile.h>
@@ -27,6 +28,7 @@ struct TRenderOptions : TFormAtSizeOptions {
 int RunRender(const TRenderOptions& Options) {
   const auto session = OpenSettled(Options);
   TForm& form = session->Form();
+  WarnAboutUnloadedPictures(form, Options.Form);
   ApplyControlStates(form, Options.States);
   try {
     RenderFormToPng(form, Options.Output, form.Width(), form.Height(), Options.Scale);

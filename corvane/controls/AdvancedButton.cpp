@@ -112,6 +112,7 @@ void TCorvaneAdvancedButton::CreateChildren() {
 
 TCorvaneAdvancedButton::~TCorvaneAdvancedButton() {
   BeforeDestruction();
+  LeaveGroupIndex();
   UnlinkTabControl();
   if (FStyleController != nullptr)
     FStyleController->Unsubscribe(TNotifyEvent(this, &TCorvaneAdvancedButton::StyleControllerChanged));
@@ -373,7 +374,7 @@ void TCorvaneAdvancedButton::Loaded() {
   AdjustManualHeight();
   // A form file may name the action's tab after the button's action.
   FollowTabChangingAction();
-  RepaintGroup();
+  Repaint();
   UpdateGlowEffect();
   if (FIsSelected && !FGroupName.empty()) ForceGlowEffectUpdate();
   UpdateBadgeVisibility();

@@ -23,6 +23,7 @@
 //   ButtonSettings.cpp          the badge settings and the text offset
 
 #include <corvane/controls/Badge.h>
+#include <corvane/controls/ToggleGroupIndex.h>
 #include <corvane/platform/Actions.h>
 #include <corvane/platform/AlphaColor.h>
 #include <corvane/platform/Control.h>
@@ -386,6 +387,7 @@ public:
 
 protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
+  void ParentChanged() override;
   void Paint(TCanvas& Canvas) override;
   void Resize() override;
   void DoRealign() override;
@@ -430,7 +432,9 @@ private:
 
   // AdvancedButtonGroups.cpp
   void DeselectGroupSiblings();
-  void RepaintGroup();
+  [[nodiscard]] TToggleGroupIndex::TGroup* IndexedGroup() const;
+  void JoinGroupIndex();
+  void LeaveGroupIndex();
 
   // AdvancedButtonTabs.cpp
   // Links the tab control of a tab-changing action's tab and re-evaluates the enabled state.
@@ -459,6 +463,8 @@ private:
   TTextAlign FVertTextAlign = TTextAlign::Center;
   TNotifyEvent FOnClick;
   std::string FGroupName;
+  // The parent whose toggle group index lists this button under FGroupName.
+  TFmxObject* FGroupIndexParent = nullptr;
   bool FStaysDown = false;
   bool FIsSelected = false;
   bool FKeepGroupTogether = true;

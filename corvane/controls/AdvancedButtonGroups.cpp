@@ -1,10 +1,13 @@
 // Toggle groups: advanced buttons under one parent that share a GroupName (case-sensitive).
-// Clicking a member selects it and clears the others; with KeepGroupTogether the group is
-// drawn as one joined bar, ordered by X.
+// Clicking a member selects it and clears the one selected before; with KeepGroupTogether
+// the group is drawn as one joined bar, ordered by X. The parent keeps an index of its
+// groups, so that no step visits every member.
 
 #include <corvane/controls/AdvancedButton.h>
 
 #include <corvane/platform/Application.h>
+
+#include <utility>
 
 #include <algorithm>
 
@@ -19,40 +22,95 @@ std::vector<TCorvaneAdvancedButton*> TCorvaneAdvancedButton::GetGroupButtons() c
   return members;
 }
 
+namespace {
+
+using TGroup = TToggleGroupIndex::TGroup;
+
+// The members drawn at the ends of a joined group: ordered by X, and among equal X by the
+// order they joined.
+struct TGroupEnds {
+  TCorvaneAdvancedButton* First = nullptr;
+  TCorvaneAdvancedButton* Last = nullptr;
+};
+
+TGroupEnds EndsOf(const TGroup* Group) {
+  TGroupEnds ends;
+  if (Group == nullptr || Group->Members.size() < 2) return ends;
+  for (TCorvaneAdvancedButton* member : Group->Members) {
+    const float x = member->Position().X();
+    if (ends.First == nullptr || x < ends.First->Position().X()) ends.First = member;
+    if (ends.Last == nullptr || x >= ends.Last->Position().X()) ends.Last = member;
+  }
+  return ends;
+}
+
+void RepaintEnds(const TGroupEnds& Ends, const TCorvaneAdvancedButton* Except) {
+  for (TCorvaneAdvancedButton* end : {Ends.First, Ends.Last})
+    if (end != nullptr && end != Except) end->Repaint();
+}
+
+} // namespace
+
+TToggleGroupIndex::TGroup* TCorvaneAdvancedButton::IndexedGroup() const {
+  if (FGroupIndexParent == nullptr) return nullptr;
+  TToggleGroupIndex* index = FGroupIndexParent->FindData<TToggleGroupIndex>();
+  return index != nullptr ? index->Find(FGroupName) : nullptr;
+}
+
 TCorvaneAdvancedButton::TGroupPosition TCorvaneAdvancedButton::GetGroupPosition() const {
   if (FGroupName.empty() || !FKeepGroupTogether) return TGroupPosition::gpNone;
-  std::vector<TCorvaneAdvancedButton*> members = GetGroupButtons();
-  if (members.size() < 2) return TGroupPosition::gpNone;
-  std::stable_sort(members.begin(), members.end(),
-                   [](const TCorvaneAdvancedButton* a, const TCorvaneAdvancedButton* b) {
-                     return a->Position().X() < b->Position().X();
-                   });
-  const auto found = std::find(members.begin(), members.end(), this);
-  if (found == members.end()) return TGroupPosition::gpNone;
-  if (found == members.begin()) return TGroupPosition::gpFirst;
-  if (found == members.end() - 1) return TGroupPosition::gpLast;
+  const TGroupEnds ends = EndsOf(IndexedGroup());
+  if (ends.First == nullptr) return TGroupPosition::gpNone;
+  if (ends.First == this) return TGroupPosition::gpFirst;
+  if (ends.Last == this) return TGroupPosition::gpLast;
   return TGroupPosition::gpMiddle;
+}
+
+// Only the members whose place in the joined bar may change are repainted: the ends of the
+// group before and after. The button itself is repainted by its caller.
+void TCorvaneAdvancedButton::LeaveGroupIndex() {
+  if (FGroupIndexParent == nullptr) return;
+  TToggleGroupIndex& index = FGroupIndexParent->EnsureData<TToggleGroupIndex>();
+  const TGroupEnds before = EndsOf(index.Find(FGroupName));
+  index.Leave(FGroupName, *this);
+  FGroupIndexParent = nullptr;
+  RepaintEnds(before, this);
+  RepaintEnds(EndsOf(index.Find(FGroupName)), this);
+}
+
+void TCorvaneAdvancedButton::JoinGroupIndex() {
+  if (FGroupName.empty() || Parent() == nullptr) return;
+  TToggleGroupIndex& index = Parent()->EnsureData<TToggleGroupIndex>();
+  const TGroupEnds before = EndsOf(index.Find(FGroupName));
+  TGroup& group = index.Join(FGroupName, *this);
+  FGroupIndexParent = Parent();
+  if (FIsSelected) group.Selected.push_back(this);
+  RepaintEnds(before, this);
+  RepaintEnds(EndsOf(&group), this);
+}
+
+void TCorvaneAdvancedButton::ParentChanged() {
+  TControl::ParentChanged();
+  if (FGroupIndexParent == Parent()) return;
+  LeaveGroupIndex();
+  JoinGroupIndex();
 }
 
 void TCorvaneAdvancedButton::DeselectGroupSiblings() {
   if (FGroupName.empty()) return;
-  for (TCorvaneAdvancedButton* member : GetGroupButtons()) {
-    if (member == this) continue;
-    member->FIsSelected = false;
-    member->FIsPressed = false;
-    member->FIsHovered = false;
-    member->UpdateGlowEffect();
-    member->UpdateAppearance();
-    member->Repaint();
+  if (TGroup* group = IndexedGroup()) {
+    const std::vector<TCorvaneAdvancedButton*> previous = std::exchange(group->Selected, {this});
+    for (TCorvaneAdvancedButton* member : previous) {
+      if (member == this || !member->FIsSelected) continue;
+      member->FIsSelected = false;
+      member->FIsPressed = false;
+      member->FIsHovered = false;
+      member->UpdateGlowEffect();
+      member->UpdateAppearance();
+      member->Repaint();
+    }
   }
   Application().ProcessMessages();
-}
-
-void TCorvaneAdvancedButton::RepaintGroup() {
-  if (FGroupName.empty() || Parent() == nullptr) return;
-  const std::vector<TCorvaneAdvancedButton*> members = GetGroupButtons();
-  if (members.size() < 2) return;
-  for (TCorvaneAdvancedButton* member : members) member->Repaint();
 }
 
 void TCorvaneAdvancedButton::PositionRightOf(TCorvaneAdvancedButton* LeftButton) {
@@ -65,8 +123,10 @@ void TCorvaneAdvancedButton::PositionRightOf(TCorvaneAdvancedButton* LeftButton)
 
 void TCorvaneAdvancedButton::SetGroupName(const std::string& Value) {
   if (Value == FGroupName) return;
+  LeaveGroupIndex();
   FGroupName = Value;
-  RepaintGroup();
+  JoinGroupIndex();
+  Repaint();
 }
 
 void TCorvaneAdvancedButton::SetStaysDown(bool Value) {
@@ -102,7 +162,7 @@ void TCorvaneAdvancedButton::SetSelected(bool Value) {
 void TCorvaneAdvancedButton::SetKeepGroupTogether(bool Value) {
   if (Value == FKeepGroupTogether) return;
   FKeepGroupTogether = Value;
-  RepaintGroup();
+  // Only this member's own corners follow its setting.
   Repaint();
 }
 

@@ -4,6 +4,7 @@
 
 #include <corvane/platform/Application.h>
 #include <corvane/platform/Canvas.h>
+#include <corvane/platform/FontSize.h>
 #include <corvane/platform/FormatSettings.h>
 #include <corvane/platform/Text.h>
 
@@ -24,7 +25,7 @@ float ReadMarkupFontSize(std::string_view Value, float BaseSize) {
     if (c != '"' && c != '\'') digits += c;
   const std::optional<double> size = ReadDecimal(TrimView(digits), Application().FormatSettings());
   if (!size || !(*size > 0)) return BaseSize;
-  return static_cast<float>(std::min(*size, double(MaxMarkupFontSize)));
+  return BoundedFontSize(*size);
 }
 
 // Walks Line, applying tags to a style that starts plain at BaseSize. Text(c, style) gets

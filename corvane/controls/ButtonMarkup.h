@@ -18,10 +18,6 @@ namespace corvane {
 
 class TCanvas;
 
-// The largest markup font size; a larger one is drawn at this size, since glyphs far larger
-// than any window only cost time and memory.
-inline constexpr float MaxMarkupFontSize = 1000;
-
 struct TMarkupStyle {
   bool Bold = false;
   bool Italic = false;
@@ -31,7 +27,7 @@ struct TMarkupStyle {
 };
 
 // Applies the text of one tag (what stood between "<" and ">") to Style. A size that does
-// not read as a positive number gives BaseSize.
+// not read as a positive number gives BaseSize; sizes beyond a font's range are brought into it.
 void ApplyMarkupTag(std::string_view Tag, TMarkupStyle& Style, float BaseSize);
 
 // The caption split at "<br>" tags (in any letter case; "<br/>" is not one). Always at least

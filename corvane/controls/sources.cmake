@@ -4,6 +4,7 @@ list(APPEND area_sources
   AdvancedButtonClassEditor.cpp
   AdvancedButtonClasses.cpp
   AdvancedButtonGroups.cpp
+  ToggleGroupIndex.cpp
   AdvancedButtonGlow.cpp
   AdvancedButtonInput.cpp
   AdvancedButtonMarkup.cpp

@@ -4,6 +4,9 @@
 #include <corvane/platform/Text.h>
 #include <corvane/types/CSSVocabulary.h>
 
+#include <cmath>
+#include <limits>
+
 namespace corvane {
 
 std::vector<std::string> SplitClassTokens(std::string_view Classes) {
@@ -52,7 +55,10 @@ std::optional<int> ReadClassInteger(std::string_view Text) {
 }
 
 std::optional<double> ReadClassDecimal(std::string_view Text) {
-  return ReadDecimal(Text, Application().FormatSettings());
+  const auto value = ReadDecimal(Text, Application().FormatSettings());
+  // Every length a class sets is a Single: a number beyond the largest one is no length.
+  if (!value || std::abs(*value) > double{std::numeric_limits<float>::max()}) return std::nullopt;
+  return value;
 }
 
 std::optional<int> SpacingStep(std::string_view LowerCaseToken) {

@@ -44,7 +44,7 @@ std::size_t CountPieces(std::string_view Text, char Separator);
 std::optional<int> ReadClassInteger(std::string_view Text);
 
 // A decimal number written in a class ("12.5", "-3", "1e2"), with the application's decimal
-// separator ('.' unless changed); nothing for unreadable text and for results that are not finite.
+// separator ('.' unless changed); nothing for unreadable text and for numbers beyond a Single.
 std::optional<double> ReadClassDecimal(std::string_view Text);
 
 // The spacing step of a lower-cased token that splits at "-" into exactly two pieces whose

@@ -5,11 +5,11 @@
 #include <corvane/platform/MeasuringCanvas.h>
 #include <corvane/platform/Exception.h>
 #include <corvane/platform/Properties.h>
+#include <corvane/platform/RegularFile.h>
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -128,22 +128,8 @@ TCanvas& TBitmap::Canvas() {
   return *canvas_;
 }
 
-// Only regular files: a device such as /dev/zero or a pipe named by a form file would
-// otherwise be read without end.
 void TBitmap::LoadFromFile(const std::string& FileName) {
-  std::error_code error;
-  const auto status = std::filesystem::status(FileName, error);
-  if (error || !std::filesystem::exists(status))
-    throw Exception(fmt::format("Cannot open image file \"{}\": no such file", FileName));
-  if (!std::filesystem::is_regular_file(status))
-    throw Exception(fmt::format("Cannot open image file \"{}\": not a regular file", FileName));
-  const auto size = std::filesystem::file_size(FileName, error);
-  if (!error && size > MaxFileBytes)
-    throw Exception(fmt::format("Cannot open image file \"{}\": {} bytes, more than the {} read", FileName, size,
-                                MaxFileBytes));
-  std::ifstream file(FileName, std::ios::binary);
-  if (!file) throw Exception(fmt::format("Cannot open image file \"{}\"", FileName));
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const std::vector<std::uint8_t> bytes = ReadRegularFile(FileName, MaxFileBytes, "Cannot open image file");
   Application().BitmapBackend().Decode(bytes, FileName, *this);
 }
 

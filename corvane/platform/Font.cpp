@@ -1,6 +1,9 @@
 #include <corvane/platform/Font.h>
 
+#include <corvane/platform/FontSize.h>
 #include <corvane/platform/Geometry.h>
+
+#include <algorithm>
 
 namespace corvane {
 
@@ -21,8 +24,15 @@ void TFont::SetFamily(const std::string& Value) {
   Changed();
 }
 
+float BoundedFontSize(double Value) {
+  if (!(Value >= MinFontSize)) return MinFontSize; // also catches NaN
+  return static_cast<float>(std::min(Value, double{MaxFontSize}));
+}
+
+float BoundedFontSize(float Value) { return BoundedFontSize(double{Value}); }
+
 void TFont::SetSize(float Value) {
-  if (!(Value >= 1)) Value = 1; // also catches NaN
+  Value = BoundedFontSize(Value);
   if (SameValue(size_, Value)) return;
   size_ = Value;
   Changed();

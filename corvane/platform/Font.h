@@ -38,7 +38,7 @@ public:
   [[nodiscard]] const std::string& Family() const { return family_; }
   void SetFamily(const std::string& Value);
   [[nodiscard]] float Size() const { return size_; }
-  // Sizes below 1 become 1: a font has to have a size to be shaped.
+  // Sizes are brought into the range of FontSize.h: every font has to be one that can be made.
   void SetSize(float Value);
   [[nodiscard]] TFontStyles Style() const { return style_; }
   void SetStyle(TFontStyles Value);

@@ -37,6 +37,7 @@ list(APPEND area_sources
   RegexPattern.cpp
   Timer.cpp
   Bitmap.cpp
+  RegularFile.cpp
   Brush.cpp
   Canvas.cpp
   EstimatedTextLayout.cpp

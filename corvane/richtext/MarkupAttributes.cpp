@@ -5,10 +5,13 @@
 #include <corvane/richtext/MarkupParser.h>
 
 #include <corvane/platform/Application.h>
+#include <corvane/platform/FontSize.h>
 #include <corvane/platform/FormatSettings.h>
 #include <corvane/platform/RegexPattern.h>
 #include <corvane/platform/Text.h>
+#include <corvane/platform/TextLayout.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,9 +25,12 @@ std::string FirstGroup(const TRegexPattern& Pattern, std::string_view Tag) {
   return Pattern.FirstGroup(Tag).value_or(std::string());
 }
 
+// A length is at most a layout's largest size: anything beyond is no drawable length, and
+// would turn the sums of a line into infinities.
 float ReadMarkupDecimal(std::string_view Text) {
   const auto value = ReadDecimal(Text, Application().FormatSettings());
-  return value ? static_cast<float>(*value) : 0.0F;
+  if (!value) return 0.0F;
+  return static_cast<float>(std::clamp(*value, -double{TTextLayout::MaxLayoutSize}, double{TTextLayout::MaxLayoutSize}));
 }
 
 // A width or height value: the first "px" (any case) removed, then read as a decimal.
@@ -44,7 +50,8 @@ std::string AlignValue(std::string_view Tag) {
 
 float THTMLMarkupParser::ReadFontSize(std::string_view Tag) {
   static const TRegexPattern pattern(R"(size\s*=\s*['"]?(\d+(?:\.\d+)?)['"]?)");
-  return ReadMarkupDecimal(FirstGroup(pattern, Tag));
+  const std::optional<double> size = ReadDecimal(FirstGroup(pattern, Tag), Application().FormatSettings());
+  return size && *size > 0 ? BoundedFontSize(*size) : 0.0F;
 }
 
 TAlphaColor THTMLMarkupParser::ReadColor(std::string_view Tag) {

@@ -15,7 +15,8 @@ const TClassInfo& TCorvaneCSS::StaticClassInfo() {
   static const TClassInfo info =
       TClassInfoBuilder<C>("TCorvaneCSS", &TPersistent::StaticClassInfo())
           .Property("BeginNewRow", &C::BeginNewRow, &C::SetBeginNewRow, TCorvaneBreakpoint::bpNever)
-          .Property("CSSClasses", &C::CSSClasses, &C::SetCSSClasses, std::string{})
+          .PropertyNoDefault("CSSClasses", &C::CSSClasses, &C::SetCSSClasses)
+          .StoredWhen([](const C& record) { return !record.FCSSClasses.empty() || record.FClassesEmptied; })
           .ReadOnly("Designer", &C::Designer)
           .Property("DesignModeBreakpoint", &C::DesignModeBreakpoint, &C::SetDesignModeBreakpoint,
                     std::string{})
@@ -40,6 +41,7 @@ std::uint64_t NextClassesStamp() {
 TCorvaneCSS::TCorvaneCSS(TControl* AOwner) : FOwner(AOwner), FCSSClassesStamp(NextClassesStamp()) {}
 
 void TCorvaneCSS::StoreCSSClasses(std::string Value) {
+  FClassesEmptied = Value.empty() && (FClassesEmptied || !FCSSClasses.empty());
   FCSSClasses = std::move(Value);
   FCSSClassesStamp = NextClassesStamp();
 }

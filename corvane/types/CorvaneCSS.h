@@ -135,6 +135,10 @@ private:
   TCorvaneVerticalAlign FVerticalAlign = TCorvaneVerticalAlign::vaStretch;
   bool FUpdating = false;
   bool FSynchronizingBreakpoint = false;
+  // The class string was emptied after it held classes (a container's defaults, say). Such
+  // an empty string is written to form files: read without it, the record would be given
+  // the container's defaults again.
+  bool FClassesEmptied = false;
   mutable std::unique_ptr<TSeldomUsed> FSeldom;
 };
 

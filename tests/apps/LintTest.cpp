@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace corvane::test {
 
 namespace {
@@ -38,6 +41,45 @@ TEST(LintCommand, CleanFormPassesAndBadFilesFail) {
   ASSERT_EQ(Lines(syntax.Out).size(), 1u) << syntax.Out;
   EXPECT_EQ(Lines(syntax.Out)[0].rfind(Fixture("syntax-error.fmx") + ":4:13: error: ", 0), 0u) << syntax.Out;
   EXPECT_EQ(RunCorvane({"lint", Fixture("no-such-form.fmx")}).Status, 1);
+}
+
+// A picture that cannot be loaded does not stop the form, but lint and render say which
+// control names which file and why it was not loaded.
+TEST(LintCommand, PicturesThatDoNotLoadAreWarnedAbout) {
+  const auto dir = std::filesystem::temp_directory_path() / "corvane-lint-pictures";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "folder.png");
+  const std::string form = (dir / "pictures.fmx").string();
+  std::ofstream(form) << "object Root: TForm\n"
+                         "  ClientWidth = 200\n"
+                         "  ClientHeight = 100\n"
+                         "  object Device: TCorvaneAdvancedImage\n"
+                         "    FileName = '/dev/zero'\n"
+                         "  end\n"
+                         "  object Folder: TCorvaneAdvancedImage\n"
+                         "    FileName = '"
+                      << (dir / "folder.png").string()
+                      << "'\n"
+                         "  end\n"
+                         "end\n";
+  const TProgramResult lint = RunCorvane({"lint", form});
+  EXPECT_EQ(lint.Status, 0) << lint.Err;
+  const std::vector<std::string> lines = Lines(lint.Out);
+  ASSERT_EQ(lines.size(), 2u) << lint.Out;
+  EXPECT_EQ(lines[0].rfind(form + ":4:3: warning: Device: TCorvaneAdvancedImage: picture \"/dev/zero\" not loaded: ", 0),
+            0u)
+      << lines[0];
+  EXPECT_NE(lines[0].find("not a regular file but a device"), std::string::npos) << lines[0];
+  EXPECT_EQ(lines[1].rfind(form + ":7:3: warning: Folder: TCorvaneAdvancedImage: picture ", 0), 0u) << lines[1];
+  EXPECT_NE(lines[1].find("not a regular file but a directory"), std::string::npos) << lines[1];
+
+  const TProgramResult render =
+      RunCorvane({"render", form, "--width", "200", "-o", (dir / "pictures.png").string()});
+  EXPECT_EQ(render.Status, 0) << render.Err;
+  EXPECT_NE(render.Err.find("warning: " + form + ": Device: TCorvaneAdvancedImage: picture \"/dev/zero\""),
+            std::string::npos)
+      << render.Err;
+  EXPECT_NE(render.Err.find("Folder: TCorvaneAdvancedImage"), std::string::npos) << render.Err;
 }
 
 TEST(ClassStringCheck, FindsEveryProblemNotOnlyTheFirst) {

@@ -108,6 +108,39 @@ TEST_F(AdvancedButtonGroups, SelectionMovesBetweenMembers) {
   EXPECT_EQ(selected(), (TSelection{false, false, false})) << "a group may have nothing selected";
 }
 
+// The group follows its members as they are renamed, moved to another parent, selected
+// before they join, and freed while selected.
+TEST_F(AdvancedButtonGroups, SelectionFollowsMembersThatComeAndGo) {
+  TControl elsewhere(nullptr);
+  TCorvaneAdvancedButton* first = AddButton("Tools", 0);
+  TCorvaneAdvancedButton* second = AddButton("Tools", 100);
+  auto* latecomer = new TCorvaneAdvancedButton(&Host);
+  latecomer->SetGroupName("Tools");
+  latecomer->SetIsSelected(true);
+  latecomer->SetParent(&Host);
+  first->SetIsSelected(true);
+  EXPECT_FALSE(latecomer->IsSelected()) << "a member that joined selected is cleared like any other";
+
+  second->SetIsSelected(true);
+  second->SetParent(&elsewhere);
+  first->SetIsSelected(true);
+  EXPECT_TRUE(second->IsSelected()) << "a button that left the group keeps its selection";
+  EXPECT_EQ(first->GetGroupPosition(), gpFirst);
+  EXPECT_EQ(latecomer->GetGroupPosition(), gpLast);
+
+  latecomer->SetGroupName("Other");
+  EXPECT_EQ(first->GetGroupPosition(), gpNone) << "alone in its group again";
+  latecomer->SetIsSelected(true);
+  EXPECT_TRUE(first->IsSelected()) << "another group's selection leaves this one alone";
+
+  delete first;
+  second->SetParent(&Host);
+  second->SetGroupName("Other");
+  second->SetIsSelected(false);
+  second->SetIsSelected(true);
+  EXPECT_FALSE(latecomer->IsSelected());
+}
+
 TEST_F(AdvancedButtonGroups, DeselectedSiblingsLoseHoverAndPressToo) {
   TCorvaneAdvancedButton* first = AddButton("Tools", 0);
   TCorvaneAdvancedButton* second = AddButton("Tools", 100);

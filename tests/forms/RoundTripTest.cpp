@@ -4,10 +4,14 @@
 #include "FormTestSupport.h"
 
 #include <corvane/platform/FormReader.h>
+#include <corvane/platform/Control.h>
 #include <corvane/platform/FormWriter.h>
+#include <corvane/types/CorvaneCSS.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace corvane::testing {
@@ -32,14 +36,35 @@ protected:
   }
 };
 
+// Every fixture form of every test area, but those that exist to be refused.
 TEST_F(RoundTrip, EveryFixture) {
-  const auto forms = FormsIn(FormFixturesDir());
-  ASSERT_GE(forms.size(), 4U) << "the round-trip fixtures are missing from " << FormFixturesDir();
+  const std::set<std::string> refused = {"mistakes.fmx", "syntax-error.fmx"};
+  const auto forms = FormsIn(CORVANE_FIXTURES_DIR);
+  ASSERT_GE(forms.size(), 30U) << "the fixtures are missing from " << CORVANE_FIXTURES_DIR;
   for (const auto& path : forms) {
+    if (refused.contains(path.filename().string())) continue;
     SCOPED_TRACE(path.string());
     const std::unique_ptr<TComponent> original = ReadFormFile(path);
     ExpectSameTreeAfterWriting(*original, path.filename().string());
   }
+}
+
+// A child of a container whose class string is empty on purpose keeps it: read without
+// it, the child would be given the container's default classes and move.
+TEST_F(RoundTrip, AnEmptyClassStringInAContainerIsKept) {
+  const auto classesOf = [](TComponent& Root, const char* Name) {
+    return PublishedCSSOf(*dynamic_cast<TControl*>(Root.FindComponent(Name)))->CSSClasses();
+  };
+  const std::unique_ptr<TComponent> read = ReadFormFile(FormFixturesDir() / "empty-class.fmx");
+  EXPECT_EQ(classesOf(*read, "Plain"), "");
+  EXPECT_NE(classesOf(*read, "Given"), "") << "a child without classes gets the defaults";
+
+  // Emptied in code after the container gave it its defaults.
+  PublishedCSSOf(*dynamic_cast<TControl*>(read->FindComponent("Given")))->SetCSSClasses("");
+  const std::string written = WriteForm(*read);
+  const std::unique_ptr<TComponent> reread = ReadForm(written, "empty-class.fmx (written)");
+  EXPECT_EQ(classesOf(*reread, "Plain"), "") << written;
+  EXPECT_EQ(classesOf(*reread, "Given"), "") << written;
 }
 
 TEST_F(RoundTrip, EveryExampleForm) {

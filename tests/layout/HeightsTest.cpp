@@ -5,8 +5,13 @@
 #include "HeightsTestDoubles.h"
 
 #include <corvane/layout/ControlData.h>
+#include <corvane/platform/Label.h>
+#include <corvane/platform/Memo.h>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 namespace corvane::testing {
 namespace {
@@ -29,6 +34,24 @@ TEST_F(ChildHeights, OtherControlsReadTheFirstHeightInTheirClassString) {
     EXPECT_EQ(Layout->ResolveChildHeight(item), c.Height);
     delete item;
   }
+}
+
+// A pixel height no Single can hold is no height: it is passed over as any unreadable class
+// is, so that the class parser and form files (which refuse it) agree.
+TEST_F(ChildHeights, AHeightBeyondAnySingleIsPassedOver) {
+  const std::vector<TControl*> children = {new TLabel(Owner.get()), new TCorvaneAdvancedButton(Owner.get()),
+                                           new TMemo(Owner.get())};
+  for (TControl* child : children) {
+    child->SetParent(Layout);
+    Layout->GetControlCorvaneCSS(child)->ParseCSSString("col-12 h-1e39px vh-1e39px");
+  }
+  Layout->ForceRefresh();
+  for (TControl* child : children) {
+    SCOPED_TRACE(child->ClassName());
+    EXPECT_TRUE(std::isfinite(child->Height()));
+    EXPECT_LT(child->Height(), 1000);
+  }
+  EXPECT_TRUE(std::isfinite(Layout->Height()));
 }
 
 TEST_F(ChildHeights, RequestsWinOverEverythingAndDefaultsOverKinds) {

@@ -15,11 +15,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace corvane::testing {
 namespace {
@@ -38,6 +42,10 @@ protected:
   static void WriteBytes(const std::filesystem::path& Path, const TBytes& Bytes) {
     std::ofstream file(Path, std::ios::binary);
     file.write(reinterpret_cast<const char*>(Bytes.data()), static_cast<std::streamsize>(Bytes.size()));
+  }
+  static TBytes ReadBytes(const std::filesystem::path& Path) {
+    std::ifstream file(Path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   }
   static void ExpectPicture(const TCorvaneAdvancedImage& Image, int Width, int Height) {
     EXPECT_EQ(Image.Bitmap().Width(), Width);
@@ -83,18 +91,28 @@ TEST_F(AdvancedImageRenderTest, AnUnreadableFileIsReportedAndKeepsThePicture) {
   WriteBytes(dir / "corrupt.png", corrupt);
   WriteBytes(dir / "empty.png", {});
   WriteBytes(dir / "text.png", {'h', 'e', 'l', 'l', 'o'});
+  // A whole PNG whose pixel data is damaged: its size is fine, its content is not.
+  TBytes damaged = ReadBytes(good);
+  damaged[damaged.size() / 2] ^= 0xFF;
+  WriteBytes(dir / "damaged.png", damaged);
   std::filesystem::create_directories(dir / "folder.png");
+  std::filesystem::create_symlink("loop-b.png", dir / "loop-a.png");
+  std::filesystem::create_symlink("loop-a.png", dir / "loop-b.png");
+  ASSERT_EQ(::mkfifo((dir / "pipe.png").c_str(), 0600), 0);
   struct TCase {
     std::string File;
     std::string Reason;
   };
   const TCase cases[] = {
       {(dir / "missing.png").string(), "no such file"},
-      {(dir / "corrupt.png").string(), "Cannot read image file"},
+      {(dir / "corrupt.png").string(), "the data is corrupt"},
+      {(dir / "damaged.png").string(), "the data is corrupt"},
       {(dir / "empty.png").string(), "the file is empty"},
-      {(dir / "text.png").string(), "Cannot read image file"},
-      {(dir / "folder.png").string(), "not a regular file"},
-      {"/dev/zero", "not a regular file"},
+      {(dir / "text.png").string(), "not an image in a known format"},
+      {(dir / "folder.png").string(), "not a regular file but a directory"},
+      {(dir / "loop-a.png").string(), "a loop of symbolic links"},
+      {(dir / "pipe.png").string(), "not a regular file but a pipe"},
+      {"/dev/zero", "not a regular file but a device"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.File);
@@ -150,13 +168,35 @@ TEST_F(AdvancedImageRenderTest, AHeaderDeclaringAHugePictureIsRefusedUpFront) {
       image.LoadFromFile((dir / name).string());
       ADD_FAILURE() << "loaded";
     } catch (const Exception& error) {
-      EXPECT_NE(std::string(error.what()).find("its header declares"), std::string::npos) << error.what();
+      EXPECT_NE(std::string(error.what()).find("too large: it declares"), std::string::npos) << error.what();
     }
     EXPECT_TRUE(image.Bitmap().IsEmpty());
   }
   std::istringstream stream(std::string(png.begin(), png.end()));
   TCorvaneAdvancedImage image(nullptr);
   EXPECT_THROW(image.LoadFromStream(stream), Exception);
+}
+
+// A JPEG whose marker chain breaks right after the start (one stray byte) hides its frame
+// header from a reader of headers; the decoder skips the byte and would allocate what the
+// frame declares. The size it is about to allocate is refused.
+TEST_F(AdvancedImageRenderTest, AJpegHidingAHugeFrameBehindAStrayByteIsRefusedBeforeDecoding) {
+  const auto dir = ScratchDir();
+  TBytes jpeg = ReadBytes(WritePicture(dir / "small.jpg", 8, 8, 0xFF336699));
+  for (std::size_t at = 2; at + 9 < jpeg.size(); ++at) {
+    if (jpeg[at] != 0xFF || jpeg[at + 1] != 0xC0) continue;
+    std::fill_n(jpeg.begin() + static_cast<std::ptrdiff_t>(at) + 5, 4, std::uint8_t{0x7F});
+    jpeg[at + 6] = jpeg[at + 8] = 0xFF; // 32,767 x 32,767
+    break;
+  }
+  jpeg.insert(jpeg.begin() + 2, 0x00);
+  WriteBytes(dir / "huge.jpg", jpeg);
+  TCorvaneAdvancedImage image(nullptr);
+  image.SetFileName((dir / "huge.jpg").string());
+  EXPECT_TRUE(image.Bitmap().IsEmpty());
+  EXPECT_NE(image.LoadError().find("too large: it declares 32767 x 32767 pixels"), std::string::npos)
+      << image.LoadError();
+  EXPECT_NE(image.LoadError().find("huge.jpg"), std::string::npos) << image.LoadError();
 }
 
 TEST_F(AdvancedImageRenderTest, AFormFileFindsItsPicturesBesideItWhereverItIsReadFrom) {

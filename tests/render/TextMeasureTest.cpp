@@ -1,5 +1,7 @@
 #include "RenderTestSupport.h"
 
+#include <corvane/platform/FontSize.h>
+#include <corvane/platform/FormReader.h>
 #include <corvane/platform/Label.h>
 #include <corvane/render/Surface.h>
 #include <corvane/testing/FixedTextMetrics.h>
@@ -44,6 +46,50 @@ TEST_F(PangoMeasureTest, AWrappedParagraphTakesSeveralLines) {
   EXPECT_GT(layout->LineCount(), 1);
   EXPECT_GT(layout->TextHeight(), 1.5F * oneLine->TextHeight());
   EXPECT_LE(layout->TextWidth(), 200);
+}
+
+// Pango keeps lengths in 1/1024 px in an int, which a line wider than 2,097,151 px overflows.
+TEST_F(PangoMeasureTest, ALineBeyondPangosRangeIsMeasuredAsTheOneLineItIs) {
+  const auto measure = [](const std::string& Text) {
+    auto layout = Application().TextLayouts().CreateTextLayout();
+    layout->Font().SetSize(1000);
+    layout->SetText(Text);
+    return layout;
+  };
+  const auto glyph = measure("W");
+  for (const int count : {100, 3000}) {
+    SCOPED_TRACE(count);
+    const auto line = measure(std::string(static_cast<std::size_t>(count), 'W'));
+    EXPECT_EQ(line->LineCount(), 1);
+    EXPECT_NEAR(line->TextWidth(), count * glyph->TextWidth(), count * glyph->TextWidth() * 0.01);
+    EXPECT_NEAR(line->TextHeight(), glyph->TextHeight(), glyph->TextHeight() * 0.01);
+  }
+  EXPECT_GT(measure(std::string(3000, 'W'))->TextWidth(), 2'097'151);
+}
+
+// From 65,536 px on cairo cannot make a font at all, and far below that glyphs only cost
+// time and memory: a form's size is brought to the largest a font has before Pango sees it.
+TEST_F(PangoMeasureTest, AHugeFontSizeFromAFormIsBoundedBeforeItIsShaped) {
+  const auto root = ReadForm("object Root: TForm\n"
+                             "  object Huge: TLabel\n"
+                             "    Text = 'Ag'\n"
+                             "    TextSettings.Font.Size = 70000\n"
+                             "  end\n"
+                             "end\n",
+                             "huge.fmx");
+  auto* label = dynamic_cast<TLabel*>(root->FindComponent("Huge"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->TextSettings().Font().Size(), MaxFontSize);
+  auto layout = Application().TextLayouts().CreateTextLayout();
+  layout->Font().Assign(label->TextSettings().Font());
+  layout->SetText("Ag");
+  EXPECT_GT(layout->TextHeight(), MaxFontSize / 2);
+  EXPECT_LT(layout->TextHeight(), MaxFontSize * 2);
+  TImageSurface surface(10, 10);
+  surface.Canvas().Font().Assign(label->TextSettings().Font());
+  surface.Canvas().BeginScene();
+  surface.Canvas().FillText({0, 0, 10, 10}, "Ag", false, 1, TTextAlign::Leading, TTextAlign::Leading);
+  surface.Canvas().EndScene();
 }
 
 TEST_F(PangoMeasureTest, AFamilyThatIsNotInstalledFallsBackToSansSerif) {

@@ -5,7 +5,9 @@
 
 #include <corvane/platform/Application.h>
 #include <corvane/platform/Exception.h>
+#include <corvane/platform/FontSize.h>
 #include <corvane/platform/RegexPattern.h>
+#include <corvane/platform/TextLayout.h>
 #include <corvane/richtext/AdvancedHTMLLabel.h>
 #include <corvane/richtext/MarkupParser.h>
 
@@ -118,6 +120,22 @@ TEST(MarkupParser, ReadsColourNamesAndHexForms) {
   for (const auto& [value, expected] : cases) {
     EXPECT_EQ(THTMLMarkupParser::ParseColor(value), expected) << "colour: '" << value << "'";
   }
+}
+
+// Numbers beyond what a font or a layout can hold are brought to the limits every font and
+// layout has, never passed on as infinities.
+TEST(MarkupParser, HugeSizesAndLengthsAreBoundedWhereTheyAreRead) {
+  using P = THTMLMarkupParser;
+  const std::string thirtyNines(40, '9');
+  for (const std::string& size : {std::string("70000"), std::string("1") + std::string(30, '0'), thirtyNines}) {
+    SCOPED_TRACE(size);
+    EXPECT_EQ(P::ReadFontSize("font size=" + size), MaxFontSize);
+    EXPECT_EQ(P::ReadWidth("img width=" + size + "px"), TTextLayout::MaxLayoutSize);
+    EXPECT_EQ(P::ReadHeight("img height=" + size), TTextLayout::MaxLayoutSize);
+  }
+  EXPECT_EQ(P::ReadFontSize("font size=0.5"), MinFontSize);
+  EXPECT_EQ(P::ReadWidth("img width=1e39"), TTextLayout::MaxLayoutSize);
+  EXPECT_EQ(P::ReadWidth("img width=-1e39"), -TTextLayout::MaxLayoutSize);
 }
 
 TEST(MarkupParser, AttributeReadersTakeTheFirstMatchAnywhereInTheTag) {

@@ -10,8 +10,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
+#include <optional>
 #include <memory>
 
 namespace corvane::render {
@@ -22,9 +22,36 @@ namespace {
   throw Exception(fmt::format("Cannot read image file \"{}\": {}", Source, Reason));
 }
 
-bool IsPng(const std::vector<std::uint8_t>& Bytes) {
-  static constexpr std::array<std::uint8_t, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  return Bytes.size() >= signature.size() && std::equal(signature.begin(), signature.end(), Bytes.begin());
+[[noreturn]] void ThrowCorrupt(const std::string& Source, const std::string& Detail) {
+  ThrowUnreadable(Source, fmt::format("the data is corrupt ({})", Detail));
+}
+
+// The largest picture decoded: 64 megapixels (256 MiB of pixels). A file claiming more is
+// far more likely a damaged or hostile file than a picture for a form.
+constexpr std::int64_t MaxDecodedPixels = std::int64_t{1} << 26;
+
+bool IsReadableSize(const TDeclaredImageSize& Size) {
+  return Size.Width <= TBitmap::MaxSide && Size.Height <= TBitmap::MaxSide &&
+         Size.Width * Size.Height <= MaxDecodedPixels;
+}
+
+[[noreturn]] void ThrowTooLarge(const std::string& Source, const TDeclaredImageSize& Size) {
+  ThrowUnreadable(Source, fmt::format("too large: it declares {} x {} pixels; at most {} pixels a side and {} "
+                                      "pixels in all are read",
+                                      Size.Width, Size.Height, TBitmap::MaxSide, MaxDecodedPixels));
+}
+
+// gdk-pixbuf's name for each format it decodes here.
+const char* PixbufTypeName(TImageFormat Format) {
+  switch (Format) {
+  case TImageFormat::Jpeg: return "jpeg";
+  case TImageFormat::Gif: return "gif";
+  case TImageFormat::Bmp: return "bmp";
+  case TImageFormat::Tiff: return "tiff";
+  case TImageFormat::Png:
+  case TImageFormat::Unknown: break;
+  }
+  return "";
 }
 
 // ---- PNG through Cairo ----
@@ -62,13 +89,21 @@ void CopySurface(cairo_surface_t* Surface, TBitmap& Into) {
   Into.SetPixels(width, height, std::move(pixels));
 }
 
+// Cairo reports every complaint of libpng as running out of memory. The size was checked
+// before, so such a complaint is about the data; running out of bytes is a truncated file.
+[[noreturn]] void ThrowPngFailure(const std::string& Source, cairo_status_t Status) {
+  if (Status == CAIRO_STATUS_READ_ERROR) ThrowCorrupt(Source, "the PNG data ends early");
+  if (Status == CAIRO_STATUS_NO_MEMORY) ThrowCorrupt(Source, "the PNG decoder rejected it");
+  ThrowUnreadable(Source, cairo_status_to_string(Status));
+}
+
 void DecodePng(const std::vector<std::uint8_t>& Bytes, const std::string& Source, TBitmap& Into) {
   TByteReader reader{Bytes};
   cairo_surface_t* png = cairo_image_surface_create_from_png_stream(&ReadBytes, &reader);
   const cairo_status_t status = cairo_surface_status(png);
   if (status != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(png);
-    ThrowUnreadable(Source, cairo_status_to_string(status));
+    ThrowPngFailure(Source, status);
   }
   // PNG files of other pixel formats (RGB24, A8...) are converted to ARGB32.
   cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(png),
@@ -97,6 +132,10 @@ std::vector<std::uint8_t> EncodePng(const TBitmap& Bitmap, const std::string& De
 
 // ---- Other formats through gdk-pixbuf ----
 
+struct TGObjectDeleter {
+  void operator()(gpointer Object) const { g_object_unref(Object); }
+};
+
 struct TGErrorDeleter {
   void operator()(GError* Error) const { g_error_free(Error); }
 };
@@ -121,19 +160,44 @@ void CopyPixbuf(GdkPixbuf* Pixbuf, TBitmap& Into) {
   Into.SetPixels(width, height, std::move(pixels));
 }
 
-void DecodeWithPixbuf(const std::vector<std::uint8_t>& Bytes, const std::string& Source, TBitmap& Into) {
-  GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+// What the "size-prepared" handler learns: the size the decoder is about to allocate for,
+// and whether that size was refused.
+struct TSizeGuard {
+  std::optional<TDeclaredImageSize> Announced;
+  bool Refused = false;
+};
+
+void OnSizePrepared(GdkPixbufLoader* Loader, gint Width, gint Height, gpointer Data) {
+  auto& guard = *static_cast<TSizeGuard*>(Data);
+  guard.Announced = TDeclaredImageSize{Width, Height};
+  guard.Refused = !IsReadableSize(*guard.Announced);
+  // A size of zero tells the decoder to stop before it allocates anything.
+  if (guard.Refused) gdk_pixbuf_loader_set_size(Loader, 0, 0);
+}
+
+using TLoaderPtr = std::unique_ptr<GdkPixbufLoader, TGObjectDeleter>;
+
+// Only the decoder of the sniffed format runs, and only decoders that announce the picture's
+// size before allocating for it: a file whose size cannot be checked is never decoded.
+void DecodeWithPixbuf(const std::vector<std::uint8_t>& Bytes, const char* Type, const std::string& Source,
+                      TBitmap& Into) {
   GError* error = nullptr;
-  const bool written = gdk_pixbuf_loader_write(loader, Bytes.data(), Bytes.size(), &error);
-  const bool closed = gdk_pixbuf_loader_close(loader, written ? &error : nullptr);
-  TGErrorPtr owned(error);
-  GdkPixbuf* pixbuf = (written && closed) ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
-  if (pixbuf == nullptr) {
-    g_object_unref(loader);
-    ThrowUnreadable(Source, owned ? owned->message : "not an image in a known format");
+  const TLoaderPtr loader(gdk_pixbuf_loader_new_with_type(Type, &error));
+  if (!loader) {
+    const TGErrorPtr owned(error);
+    ThrowUnreadable(Source, fmt::format("no {} decoder is installed", Type));
   }
+  TSizeGuard guard;
+  g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(&OnSizePrepared), &guard);
+  const bool written = gdk_pixbuf_loader_write(loader.get(), Bytes.data(), Bytes.size(), &error);
+  // Closed once in every case: that also releases an unfinished decoder's state.
+  const bool closed = gdk_pixbuf_loader_close(loader.get(), written ? &error : nullptr) && written;
+  const TGErrorPtr owned(error);
+  if (guard.Refused) ThrowTooLarge(Source, *guard.Announced);
+  GdkPixbuf* pixbuf = closed ? gdk_pixbuf_loader_get_pixbuf(loader.get()) : nullptr;
+  if (pixbuf == nullptr) ThrowCorrupt(Source, owned ? owned->message : "no picture in it");
+  if (!guard.Announced) ThrowUnreadable(Source, "its decoder did not announce the picture's size");
   CopyPixbuf(pixbuf, Into);
-  g_object_unref(loader);
 }
 
 std::vector<std::uint8_t> EncodeWithPixbuf(const TBitmap& Bitmap, const char* Type, const std::string& Destination) {
@@ -170,30 +234,24 @@ std::vector<std::uint8_t> EncodeWithPixbuf(const TBitmap& Bitmap, const char* Ty
   return bytes;
 }
 
-// The largest picture decoded: 64 megapixels (256 MiB of pixels). A header claiming more is
-// far more likely a damaged or hostile file than a picture for a form.
-constexpr std::int64_t MaxDecodedPixels = std::int64_t{1} << 26;
-
 // Refuses a header that declares a size no bitmap may have, before a decoder allocates for it.
 void CheckDeclaredSize(const std::vector<std::uint8_t>& Bytes, const std::string& Source) {
   const std::optional<TDeclaredImageSize> size = ReadDeclaredImageSize(Bytes);
-  if (!size) return;
-  const bool sideTooLong = size->Width > TBitmap::MaxSide || size->Height > TBitmap::MaxSide;
-  if (sideTooLong || size->Width * size->Height > MaxDecodedPixels)
-    ThrowUnreadable(Source, fmt::format("its header declares {} x {} pixels; at most {} pixels a side and {} "
-                                        "pixels in all are read",
-                                        size->Width, size->Height, TBitmap::MaxSide, MaxDecodedPixels));
+  if (size && !IsReadableSize(*size)) ThrowTooLarge(Source, *size);
 }
 
 } // namespace
 
 void DecodeImage(const std::vector<std::uint8_t>& Bytes, const std::string& Source, TBitmap& Into) {
   if (Bytes.empty()) ThrowUnreadable(Source, "the file is empty");
+  const TImageFormat format = SniffImageFormat(Bytes);
+  if (format == TImageFormat::Unknown)
+    ThrowUnreadable(Source, "not an image in a known format (PNG, JPEG, GIF, BMP or TIFF)");
   CheckDeclaredSize(Bytes, Source);
-  if (IsPng(Bytes))
+  if (format == TImageFormat::Png)
     DecodePng(Bytes, Source, Into);
   else
-    DecodeWithPixbuf(Bytes, Source, Into);
+    DecodeWithPixbuf(Bytes, PixbufTypeName(format), Source, Into);
 }
 
 std::vector<std::uint8_t> EncodeImage(const TBitmap& Bitmap, const std::string& Extension,

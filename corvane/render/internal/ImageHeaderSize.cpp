@@ -27,8 +27,9 @@ std::int64_t LittleEndian(const TBytes& Bytes, std::size_t At, int Count) {
 }
 
 // IHDR is the first chunk: width and height as 32-bit big-endian numbers at 16 and 20.
+// Without it the decoder refuses the file before allocating anything.
 std::optional<TDeclaredImageSize> PngSize(const TBytes& Bytes) {
-  if (Bytes.size() < 24) return std::nullopt;
+  if (Bytes.size() < 24 || !std::equal(Bytes.begin() + 12, Bytes.begin() + 16, "IHDR")) return std::nullopt;
   return TDeclaredImageSize{BigEndian(Bytes, 16, 4), BigEndian(Bytes, 20, 4)};
 }
 
@@ -73,11 +74,27 @@ std::optional<TDeclaredImageSize> JpegSize(const TBytes& Bytes) {
 
 } // namespace
 
+TImageFormat SniffImageFormat(const TBytes& Bytes) {
+  if (StartsWith(Bytes, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'})) return TImageFormat::Png;
+  if (StartsWith(Bytes, {0xFF, 0xD8})) return TImageFormat::Jpeg;
+  if (StartsWith(Bytes, {'G', 'I', 'F', '8'})) return TImageFormat::Gif;
+  if (StartsWith(Bytes, {'B', 'M'})) return TImageFormat::Bmp;
+  // Classic and big TIFF, in either byte order.
+  for (const std::uint8_t version : {42, 43})
+    if (StartsWith(Bytes, {'I', 'I', version, 0}) || StartsWith(Bytes, {'M', 'M', 0, version}))
+      return TImageFormat::Tiff;
+  return TImageFormat::Unknown;
+}
+
 std::optional<TDeclaredImageSize> ReadDeclaredImageSize(const TBytes& Bytes) {
-  if (StartsWith(Bytes, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'})) return PngSize(Bytes);
-  if (StartsWith(Bytes, {'G', 'I', 'F', '8'})) return GifSize(Bytes);
-  if (StartsWith(Bytes, {'B', 'M'})) return BmpSize(Bytes);
-  if (StartsWith(Bytes, {0xFF, 0xD8})) return JpegSize(Bytes);
+  switch (SniffImageFormat(Bytes)) {
+  case TImageFormat::Png: return PngSize(Bytes);
+  case TImageFormat::Jpeg: return JpegSize(Bytes);
+  case TImageFormat::Gif: return GifSize(Bytes);
+  case TImageFormat::Bmp: return BmpSize(Bytes);
+  case TImageFormat::Tiff:
+  case TImageFormat::Unknown: break;
+  }
   return std::nullopt;
 }
 

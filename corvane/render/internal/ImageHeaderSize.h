@@ -10,6 +10,11 @@
 
 namespace corvane::render {
 
+enum class TImageFormat { Unknown, Png, Jpeg, Gif, Bmp, Tiff };
+
+// The format the file's first bytes announce.
+TImageFormat SniffImageFormat(const std::vector<std::uint8_t>& Bytes);
+
 struct TDeclaredImageSize {
   std::int64_t Width = 0;
   std::int64_t Height = 0;

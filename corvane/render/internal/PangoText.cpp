@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
 namespace corvane::render {
@@ -26,10 +27,10 @@ const std::set<std::string>& InstalledFamilies() {
 
 using TFontDescriptionPtr = std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)>;
 
-TFontDescriptionPtr CreateFontDescription(const TFont& Font) {
+TFontDescriptionPtr CreateFontDescription(const TFont& Font, double Shrink) {
   TFontDescriptionPtr description(pango_font_description_new(), &pango_font_description_free);
   pango_font_description_set_family(description.get(), ResolveFontFamily(Font.Family()).c_str());
-  pango_font_description_set_absolute_size(description.get(), Font.Size() * PANGO_SCALE);
+  pango_font_description_set_absolute_size(description.get(), Font.Size() / Shrink * PANGO_SCALE);
   const TFontStyles style = Font.Style();
   pango_font_description_set_weight(description.get(), style.contains(TFontStyle::fsBold)
                                                            ? PANGO_WEIGHT_BOLD
@@ -64,22 +65,26 @@ class TPangoTextLayout : public TTextLayout {
 public:
   explicit TPangoTextLayout(std::shared_ptr<PangoContext> Context) : context_(std::move(Context)) {}
 
+  // Caret and hit positions are in the layout's own units; a text laid out shrunk (see
+  // MeasuringShrink) is scaled back to the control's.
   [[nodiscard]] TRectF CaretRect(std::size_t Index) const override {
     PangoLayout* layout = Laid();
     PangoRectangle strong{};
     pango_layout_get_cursor_pos(layout, static_cast<int>(std::min(Index, Text().size())), &strong, nullptr);
     const TRectF logical = LogicalRect(layout);
-    const float x = FromPango(strong.x) - logical.Left;
-    const float top = FromPango(strong.y) - logical.Top;
-    return {x, top, x, top + FromPango(strong.height)};
+    const float x = Unshrunk(FromPango(strong.x) - logical.Left);
+    const float top = Unshrunk(FromPango(strong.y) - logical.Top);
+    return {x, top, x, top + Unshrunk(FromPango(strong.height))};
   }
 
   [[nodiscard]] std::size_t PositionAt(TPointF Point) const override {
     PangoLayout* layout = Laid();
     const TRectF logical = LogicalRect(layout);
+    const auto shrink = static_cast<float>(shrink_);
     int index = 0;
     int trailing = 0;
-    pango_layout_xy_to_index(layout, ToPango(Point.X + logical.Left), ToPango(Point.Y + logical.Top), &index, &trailing);
+    pango_layout_xy_to_index(layout, ToPango(Point.X / shrink + logical.Left), ToPango(Point.Y / shrink + logical.Top),
+                             &index, &trailing);
     // Trailing counts the characters of the cluster when the point lies past its middle.
     const char* text = pango_layout_get_text(layout);
     const char* after = g_utf8_offset_to_pointer(text + index, trailing);
@@ -90,17 +95,20 @@ protected:
   [[nodiscard]] TMeasuredText Measure() const override {
     PangoLayout* layout = Laid();
     const TRectF logical = LogicalRect(layout);
-    return {logical.Width(), logical.Height(), pango_layout_get_line_count(layout)};
+    return {Unshrunk(logical.Width()), Unshrunk(logical.Height()), pango_layout_get_line_count(layout)};
   }
 
 private:
   static float FromPango(int Value) { return static_cast<float>(Value) / static_cast<float>(PANGO_SCALE); }
   static int ToPango(float Value) { return static_cast<int>(std::lround(Value * static_cast<float>(PANGO_SCALE))); }
+  [[nodiscard]] float Unshrunk(float Value) const { return static_cast<float>(Value * shrink_); }
 
   // The Pango layout of the current settings, kept until they change.
   PangoLayout* Laid() const {
     if (!layout_ || laid_generation_ != Generation()) {
-      layout_ = CreateLayout(context_.get(), {Text(), Font(), WordWrap(), MaxSize().Width, HorizontalAlign()});
+      shrink_ = MeasuringShrink(Text(), Font().Size());
+      layout_ = CreateLayout(context_.get(),
+                             {Text(), Font(), WordWrap(), MaxSize().Width, HorizontalAlign(), shrink_});
       laid_generation_ = Generation();
     }
     return layout_.get();
@@ -108,6 +116,7 @@ private:
 
   std::shared_ptr<PangoContext> context_;
   mutable TPangoLayoutPtr layout_;
+  mutable double shrink_ = 1;
   mutable std::uint64_t laid_generation_ = 0;
 };
 
@@ -139,14 +148,32 @@ TPangoLayoutPtr CreateLayout(PangoContext* Context, const TTextBlock& Block) {
   gchar* valid = g_utf8_make_valid(Block.Text.c_str(), static_cast<gssize>(Block.Text.size()));
   pango_layout_set_text(layout.get(), valid, -1);
   g_free(valid);
-  pango_layout_set_font_description(layout.get(), CreateFontDescription(Block.Font).get());
+  pango_layout_set_font_description(layout.get(), CreateFontDescription(Block.Font, Block.Shrink).get());
   ApplyDecorations(layout.get(), Block.Font.Style());
   if (Block.WordWrap && Block.WrapWidth > 0 && Block.WrapWidth < TTextLayout::MaxLayoutSize) {
-    pango_layout_set_width(layout.get(), static_cast<int>(Block.WrapWidth * PANGO_SCALE));
+    pango_layout_set_width(layout.get(), static_cast<int>(Block.WrapWidth / Block.Shrink * PANGO_SCALE));
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD);
     pango_layout_set_alignment(layout.get(), ToPangoAlignment(Block.HorzAlign));
   }
   return layout;
+}
+
+double MeasuringShrink(const std::string& Text, float FontSize) {
+  // Bounds, not measures: no glyph advances more than twice the font size, no line is taller,
+  // and no line holds more characters than bytes.
+  std::size_t longestLine = 0;
+  std::size_t lines = 1;
+  std::size_t lineStart = 0;
+  for (std::size_t at = Text.find('\n'); at != std::string::npos; at = Text.find('\n', lineStart)) {
+    longestLine = std::max(longestLine, at - lineStart);
+    lineStart = at + 1;
+    ++lines;
+  }
+  longestLine = std::max(longestLine, Text.size() - lineStart);
+  const double largest = 2.0 * FontSize * static_cast<double>(std::max(longestLine, lines));
+  // Half of Pango's range leaves room for the offsets of aligned lines.
+  const double room = static_cast<double>(std::numeric_limits<int>::max()) / PANGO_SCALE / 2;
+  return largest <= room ? 1 : largest / room;
 }
 
 TRectF LogicalRect(PangoLayout* Layout) {

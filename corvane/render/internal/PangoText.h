@@ -36,9 +36,17 @@ struct TTextBlock {
   bool WordWrap = false;
   float WrapWidth = 0;                       // used when WordWrap is on
   TTextAlign HorzAlign = TTextAlign::Leading; // alignment of the lines within WrapWidth
+  // Laid out at the font size and wrap width divided by this (see MeasuringShrink).
+  double Shrink = 1;
 };
 
 TPangoLayoutPtr CreateLayout(PangoContext* Context, const TTextBlock& Block);
+
+// Pango keeps lengths in 1/1024 px in an int, so a line wider (or a text taller) than about
+// 2,097,151 px would overflow. A text that could be that large is laid out at its size
+// divided by the factor this gives (1 for all others) and its extents multiplied back:
+// unhinted metrics scale in proportion.
+double MeasuringShrink(const std::string& Text, float FontSize);
 
 // The logical extents of a layout in pixels.
 TRectF LogicalRect(PangoLayout* Layout);

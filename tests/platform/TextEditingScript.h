@@ -29,7 +29,7 @@ struct TInputStep {
   std::size_t ToPos = 0;
 };
 
-inline TInputStep Type(std::string Text) { return {TInputStep::TKind::Text, std::move(Text)}; }
+inline TInputStep Type(std::string Text) { return {TInputStep::TKind::Text, std::move(Text), 0, {}}; }
 inline TInputStep Press(std::uint16_t Key, TShiftState Shift = {}) {
   return {TInputStep::TKind::Key, {}, Key, Shift};
 }
@@ -188,7 +188,7 @@ inline std::vector<TEditingCase> PortableEditingCases() {
       {"a click after the text goes to the end", SingleLine, "|hi", {ClickAt(2, 50)}, "hi|"},
       {"Shift+click extends", SingleLine, "h|ello", {ClickAt(4, 0, ShiftKey)}, "h^ell|o"},
       {"a drag selects", SingleLine, "|hello world", {Drag(1, 4)}, "h^ell|o world"},
-      {"a click on a second line", MultiLine, "|ab\ncdef", {ClickAt(5, 0)}, "ab\nc|def"},
+      {"a click on a second line", MultiLine, "|ab\ncdef", {ClickAt(5, 0)}, "ab\ncd|ef"},
   };
 }
 

@@ -412,6 +412,8 @@ TEST_F(TextFields, TheContextMenuOffersWhatApplies) {
   edit->ContextMenu()->Items()[1]->Click(); // Cut
   EXPECT_EQ(edit->Text(), "");
   EXPECT_EQ(Application().Clipboard().GetText(), "words");
+  edit->MouseDown(TMouseButton::mbRight, {}, 5, 5);
+  EXPECT_TRUE(edit->ContextMenu()->Items()[0]->Enabled()) << "now there is something to undo";
   edit->ContextMenu()->Items()[0]->Click(); // Undo
   EXPECT_EQ(edit->Text(), "words");
 }

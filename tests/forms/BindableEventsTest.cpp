@@ -90,7 +90,9 @@ void PressKey(const TScene& Scene) {
   key = vk::Return;
   ControlOf(Scene).KeyUp(key, keyChar, {});
 }
+// A press before may have focused it already.
 void FocusAndLeave(const TScene& Scene) {
+  Scene.Form.SetFocused(nullptr);
   Scene.Form.SetFocused(&ControlOf(Scene));
   Scene.Form.SetFocused(nullptr);
 }

@@ -17,6 +17,7 @@
 #include <corvane/platform/DestructionWatch.h>
 #include <corvane/platform/ImageList.h>
 #include <corvane/platform/Text.h>
+#include <corvane/types/CSSVocabulary.h>
 #include <corvane/types/CorvaneCSS.h>
 #include <corvane/types/FlagGuard.h>
 #include <corvane/types/ImageSettings.h>
@@ -60,17 +61,12 @@ constexpr std::array<std::string_view, 4> HeightClassPrefixes{"h-", "vh-", "min-
 } // namespace
 
 bool TCorvaneAdvancedButton::HasExplicitHeightClass() const {
-  const std::string classes = LowerCaseAscii(FCorvaneCSS->CSSClasses());
-  std::size_t start = 0;
-  while (start < classes.size()) {
-    std::size_t end = classes.find(' ', start);
-    if (end == std::string::npos) end = classes.size();
-    const std::string_view word = std::string_view(classes).substr(start, end - start);
-    for (std::string_view prefix : HeightClassPrefixes)
-      if (word.starts_with(prefix)) return true;
-    start = end + 1;
-  }
-  return false;
+  bool found = false;
+  ForEachCSSToken(FCorvaneCSS->CSSClasses(), [&found](std::string_view token) {
+    const std::string word = LowerCaseAscii(token);
+    for (std::string_view prefix : HeightClassPrefixes) found = found || word.starts_with(prefix);
+  });
+  return found;
 }
 
 float TCorvaneAdvancedButton::IntrinsicHeight() const {

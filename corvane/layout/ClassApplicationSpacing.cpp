@@ -2,7 +2,6 @@
 // pass, and width limits. Every test is made on the token lower-cased unless a comment says
 // the token is taken as written.
 
-#include <corvane/layout/BreakpointNames.h>
 #include <corvane/layout/ClassTokens.h>
 #include <corvane/layout/GridPassState.h>
 #include <corvane/layout/Layout.h>
@@ -10,6 +9,7 @@
 #include <corvane/layout/SpacingOps.h>
 #include <corvane/platform/Control.h>
 #include <corvane/platform/Text.h>
+#include <corvane/types/BreakpointBounds.h>
 #include <corvane/types/CorvaneCSS.h>
 
 #include <optional>

@@ -114,13 +114,21 @@ void TCorvaneAdvancedButton::SetBounds(float X, float Y, float AWidth, float AHe
     if (const float intrinsic = IntrinsicHeight(); HeightDiffers(AHeight, intrinsic)) AHeight = intrinsic;
   }
   // The first and middle members of a joined group overlap their right neighbour's border.
-  // Only a new width is narrowed, so that moving the button or changing its height leaves
-  // its width alone.
-  if (!FGroupName.empty() && !IsLoading() && AWidth > 8 && !SameValue(AWidth, Width())) {
-    const TGroupPosition position = GetGroupPosition();
-    if (position == TGroupPosition::gpFirst || position == TGroupPosition::gpMiddle) AWidth -= 8;
+  // A width already narrowed, passed again by a move or a height change, is left alone; any
+  // other width is narrowed, also one equal to the current width when that was not (a width
+  // given while loading), so that the width depends on the request alone.
+  const bool keepsNarrowedWidth = FWidthNarrowedForGroup && SameValue(AWidth, Width());
+  if (!keepsNarrowedWidth) {
+    FWidthNarrowedForGroup = NarrowsForGroup(AWidth);
+    if (FWidthNarrowedForGroup) AWidth -= 8;
   }
   TControl::SetBounds(X, Y, AWidth, AHeight);
+}
+
+bool TCorvaneAdvancedButton::NarrowsForGroup(float Width) const {
+  if (FGroupName.empty() || IsLoading() || !(Width > 8)) return false;
+  const TGroupPosition position = GetGroupPosition();
+  return position == TGroupPosition::gpFirst || position == TGroupPosition::gpMiddle;
 }
 
 void TCorvaneAdvancedButton::Resize() {

@@ -23,4 +23,5 @@ corvane_add_test_suite(layout
   layout/StoredHeightTest.cpp
   layout/ResizeDuringPassTest.cpp
   layout/ChildKindsTest.cpp
+  layout/SameGeometryTest.cpp
 )

@@ -12,7 +12,6 @@
 #include <corvane/controls/FamilyControls.h>
 #include <corvane/controls/RuntimeCSSEditor.h>
 #include <corvane/controls/Toast.h>
-#include <corvane/layout/BreakpointNames.h>
 #include <corvane/layout/ChildKinds.h>
 #include <corvane/layout/ClassStringHelpers.h>
 #include <corvane/layout/ControlData.h>
@@ -70,6 +69,7 @@
 #include <corvane/theme/ColorMath.h>
 #include <corvane/theme/ColorSets.h>
 #include <corvane/theme/StyleController.h>
+#include <corvane/types/BreakpointBounds.h>
 #include <corvane/types/CSSEnums.h>
 #include <corvane/types/CSSValues.h>
 #include <corvane/types/CSSVocabulary.h>

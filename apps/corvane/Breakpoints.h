@@ -4,7 +4,7 @@
 // bounds come from the library's one breakpoint table (CBreakpointBounds); this adds only
 // what the host chooses.
 
-#include <corvane/layout/BreakpointNames.h>
+#include <corvane/types/BreakpointBounds.h>
 
 #include <array>
 

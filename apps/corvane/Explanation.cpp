@@ -5,12 +5,12 @@
 #include "DumpFormat.h"
 #include "LayoutFacts.h"
 
-#include <corvane/layout/BreakpointNames.h>
 #include <corvane/layout/ControlData.h>
 #include <corvane/layout/GridPlacement.h>
 #include <corvane/layout/Layout.h>
 #include <corvane/platform/Control.h>
 #include <corvane/platform/Text.h>
+#include <corvane/types/BreakpointBounds.h>
 #include <corvane/types/CorvaneCSS.h>
 #include <corvane/types/CSSVocabulary.h>
 

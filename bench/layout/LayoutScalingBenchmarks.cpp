@@ -4,6 +4,7 @@
 //   - reading and settling a form of AutoHeight containers nested D deep, one button in each,
 //     D = 10, 40 and 200;
 //   - a width change of the outermost container of that nested form, laid out until idle;
+//   - containers nested D deep built in code one by one, D = 500 and 1,000;
 //   - adding N children to a loaded container and removing them again, each inside one
 //     BeginUpdate/EndUpdate, N = 1,000 and 10,000.
 // Counters: passes run and classes applied per iteration (summed over the form's containers
@@ -136,6 +137,32 @@ BENCHMARK(BM_WidthChangeOfNestedAutoHeight)
     ->Arg(200)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
+
+// Containers nested D deep built in code, each new one given to the deepest so far as a
+// program adding them one by one would, without an update bracket; then one width change
+// of the outermost and the whole tree freed.
+void BM_BuildNestedInCode(benchmark::State& State) {
+  const int depth = static_cast<int>(State.range(0));
+  for (auto _ : State) {
+    auto root = std::make_unique<TComponent>(nullptr);
+    auto* outermost = new TCorvaneLayout(root.get());
+    outermost->SetBounds(0, 0, 1000, 100);
+    outermost->Loaded();
+    TCorvaneLayout* deepest = outermost;
+    for (int level = 2; level <= depth; ++level) {
+      auto* nested = new TCorvaneLayout(root.get());
+      nested->SetAutoHeight(true);
+      nested->CorvaneCSS().SetCSSClasses("col-12");
+      nested->SetParent(deepest);
+      deepest = nested;
+    }
+    outermost->SetWidth(700);
+    Application().ProcessMessages();
+    root.reset();
+  }
+  State.SetComplexityN(depth);
+}
+BENCHMARK(BM_BuildNestedInCode)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A loaded, empty container; each iteration adds N children in one update bracket and
 // removes them in another.

@@ -364,8 +364,21 @@ void TCorvaneAdvancedButton::NotifyParentLayout() {
 
 // ---- Loading and streaming ----
 
+void TCorvaneAdvancedButton::SettleGroupWidthAfterLoading() {
+  if (FGroupName.empty()) return;
+  // Read from the form, the width was written with the rule applied (a last member's needs
+  // none): moves keep it, and the next request decides anew.
+  FWidthNarrowedForGroup = true;
+  const auto* data = FindData<TCorvaneControlData>();
+  if (data == nullptr || data->PlacedBy == nullptr || data->PlacedBy != Parent()) return;
+  FWidthNarrowedForGroup = NarrowsForGroup(Width());
+  if (FWidthNarrowedForGroup) TControl::SetBounds(Position().X(), Position().Y(), Width() - 8, Height());
+}
+
 void TCorvaneAdvancedButton::Loaded() {
   TControl::Loaded();
+  // Before anything below sets the button's bounds: they would take its width for a request.
+  SettleGroupWidthAfterLoading();
   SyncStyleClasses();
   UpdateAppearance();
   ApplySizeMetrics(); // the size table wins over a stored font size and padding

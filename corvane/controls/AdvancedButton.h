@@ -414,6 +414,12 @@ private:
   // On focus loss a button that keeps its intrinsic height goes back to the fixed one.
   void ApplyFocusLossHeight();
   [[nodiscard]] bool OwnsItsHeight() const;
+  // Whether the group width rule narrows a requested width now (a first or middle member of
+  // a named group, not loading, the width above 8).
+  [[nodiscard]] bool NarrowsForGroup(float Width) const;
+  // The end of loading: a width a container gave the button while it was loading is narrowed
+  // now, as the container's next pass would narrow it; a width read from the form already is.
+  void SettleGroupWidthAfterLoading();
 
   // AdvancedButtonInput.cpp
   class TClickScope;
@@ -484,6 +490,9 @@ private:
   std::string FDataString;
   float FMinimumHeight = 40;
   bool FIsAdjustingHeight = false;
+  // The width is a requested width narrowed by the group width rule: passed again unchanged
+  // (a move, a height change), it is not narrowed twice.
+  bool FWidthNarrowedForGroup = false;
 };
 
 } // namespace corvane

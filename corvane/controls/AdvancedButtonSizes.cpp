@@ -17,6 +17,7 @@
 #include <corvane/platform/DestructionWatch.h>
 #include <corvane/platform/ImageList.h>
 #include <corvane/platform/Text.h>
+#include <corvane/types/CSSVocabulary.h>
 #include <corvane/types/CorvaneCSS.h>
 #include <corvane/types/FlagGuard.h>
 #include <corvane/types/ImageSettings.h>
@@ -60,17 +61,12 @@ constexpr std::array<std::string_view, 4> HeightClassPrefixes{"h-", "vh-", "min-
 } // namespace
 
 bool TCorvaneAdvancedButton::HasExplicitHeightClass() const {
-  const std::string classes = LowerCaseAscii(FCorvaneCSS->CSSClasses());
-  std::size_t start = 0;
-  while (start < classes.size()) {
-    std::size_t end = classes.find(' ', start);
-    if (end == std::string::npos) end = classes.size();
-    const std::string_view word = std::string_view(classes).substr(start, end - start);
-    for (std::string_view prefix : HeightClassPrefixes)
-      if (word.starts_with(prefix)) return true;
-    start = end + 1;
-  }
-  return false;
+  bool found = false;
+  ForEachCSSToken(FCorvaneCSS->CSSClasses(), [&found](std::string_view token) {
+    const std::string word = LowerCaseAscii(token);
+    for (std::string_view prefix : HeightClassPrefixes) found = found || word.starts_with(prefix);
+  });
+  return found;
 }
 
 float TCorvaneAdvancedButton::IntrinsicHeight() const {
@@ -118,13 +114,21 @@ void TCorvaneAdvancedButton::SetBounds(float X, float Y, float AWidth, float AHe
     if (const float intrinsic = IntrinsicHeight(); HeightDiffers(AHeight, intrinsic)) AHeight = intrinsic;
   }
   // The first and middle members of a joined group overlap their right neighbour's border.
-  // Only a new width is narrowed, so that moving the button or changing its height leaves
-  // its width alone.
-  if (!FGroupName.empty() && !IsLoading() && AWidth > 8 && !SameValue(AWidth, Width())) {
-    const TGroupPosition position = GetGroupPosition();
-    if (position == TGroupPosition::gpFirst || position == TGroupPosition::gpMiddle) AWidth -= 8;
+  // A width already narrowed, passed again by a move or a height change, is left alone; any
+  // other width is narrowed, also one equal to the current width when that was not (a width
+  // given while loading), so that the width depends on the request alone.
+  const bool keepsNarrowedWidth = FWidthNarrowedForGroup && SameValue(AWidth, Width());
+  if (!keepsNarrowedWidth) {
+    FWidthNarrowedForGroup = NarrowsForGroup(AWidth);
+    if (FWidthNarrowedForGroup) AWidth -= 8;
   }
   TControl::SetBounds(X, Y, AWidth, AHeight);
+}
+
+bool TCorvaneAdvancedButton::NarrowsForGroup(float Width) const {
+  if (FGroupName.empty() || IsLoading() || !(Width > 8)) return false;
+  const TGroupPosition position = GetGroupPosition();
+  return position == TGroupPosition::gpFirst || position == TGroupPosition::gpMiddle;
 }
 
 void TCorvaneAdvancedButton::Resize() {

@@ -4,6 +4,7 @@
 #include <corvane/controls/Badge.h>
 
 #include <corvane/platform/Text.h>
+#include <corvane/types/CSSVocabulary.h>
 #include <corvane/types/CorvaneCSS.h>
 
 #include <array>
@@ -49,24 +50,19 @@ TBadgeShape ShapeClass(std::string_view Word) {
 
 void TCorvaneBadge::ApplyBadgeClasses() {
   if (FCorvaneCSS) {
-    const std::string classes = FCorvaneCSS->GetEffectiveCSS();
-    std::size_t start = 0;
-    while (start <= classes.size()) {
-      std::size_t end = classes.find(' ', start);
-      if (end == std::string::npos) end = classes.size();
-      const std::string word = LowerCaseAscii(std::string_view(classes).substr(start, end - start));
-      start = end + 1;
+    ForEachCSSToken(FCorvaneCSS->GetEffectiveCSS(), [this](std::string_view token) {
+      const std::string word = LowerCaseAscii(token);
       for (const TBadgeColourClass& colour : BadgeColourClasses)
         if (word == colour.Name) {
           FBadgeColor = colour.Badge;
           FTextColor = colour.Text;
         }
       const TBadgeShape shape = ShapeClass(word);
-      if (shape == TBadgeShape::None) continue;
+      if (shape == TBadgeShape::None) return;
       FAutoRadius = false;
       FBorderRadius = shape == TBadgeShape::Pill ? Height() / 2 : shape == TBadgeShape::Rounded ? 8.0F : 0.0F;
       SetCornerRadii(FBorderRadius);
-    }
+    });
   }
   ApplyBadgeColours();
 }

@@ -2,6 +2,7 @@
 
 #include <corvane/platform/Control.h>
 #include <corvane/platform/Text.h>
+#include <corvane/types/CSSVocabulary.h>
 #include <corvane/types/CorvaneCSS.h>
 
 #include <fmt/format.h>
@@ -29,16 +30,9 @@ TCorvaneCSS* FindControlCSS(TControl* Control) {
   return result;
 }
 
-TClassList SplitClasses(const std::string& Classes) {
+TClassList SplitClasses(std::string_view Classes) {
   TClassList classes;
-  const std::string trimmed = Trim(Classes);
-  std::size_t start = 0;
-  while (start < trimmed.size()) {
-    std::size_t end = trimmed.find(' ', start);
-    if (end == std::string::npos) end = trimmed.size();
-    if (end > start) classes.push_back(trimmed.substr(start, end - start));
-    start = end + 1;
-  }
+  ForEachCSSToken(Classes, [&classes](std::string_view token) { classes.emplace_back(token); });
   return classes;
 }
 

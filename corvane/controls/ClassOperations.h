@@ -2,8 +2,8 @@
 
 // Class-string operations on any control: the record is the control's published CorvaneCSS,
 // or one kept in the control's TCorvaneCSS data slot, made there on first use (the slot the
-// layout also looks in, so both see one record). Classes are the trimmed class string split
-// at blanks; a class matches a name ignoring ASCII letter case.
+// layout also looks in, so both see one record). Classes are the class string's tokens
+// (SplitClasses); a class matches a name ignoring ASCII letter case.
 //
 // Adding, removing, toggling and clearing rewrite the string through ParseCSSString, which
 // never validates; SetColumn and OptimizeForRowSharing go through the validating CSSClasses
@@ -16,6 +16,7 @@
 #include <corvane/types/CSSEnums.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corvane {
@@ -24,9 +25,11 @@ class TControl;
 class TCorvaneCSS;
 
 // The class list the operations work on, for callers that make several edits and write the
-// result once: the trimmed string split at blanks, matched ignoring ASCII letter case.
+// result once: the string split and trimmed as the vocabulary reads it (ForEachCSSToken), so
+// that every reader acts on exactly the tokens the setter accepted; matched ignoring ASCII
+// letter case.
 using TClassList = std::vector<std::string>;
-TClassList SplitClasses(const std::string& Classes);
+TClassList SplitClasses(std::string_view Classes);
 std::string JoinClasses(const TClassList& Classes);
 bool ContainsClass(const TClassList& Classes, const std::string& ClassName);
 void RemoveClass(TClassList& Classes, const std::string& ClassName);

@@ -10,6 +10,7 @@
 #include <corvane/platform/ClassCast.h>
 #include <corvane/platform/Exception.h>
 #include <corvane/platform/Form.h>
+#include <corvane/types/BreakpointBounds.h>
 
 #include <cmath>
 #include <optional>
@@ -34,12 +35,13 @@ bool IsDesignerClassName(std::string_view Name) {
          Name.starts_with("TDesign") || Name.ends_with("Grip") || Name.ends_with("Handle");
 }
 
+// A breakpoint's lower bound; the smallest one, whose bound is 0, is previewed at 400.
 std::optional<int> PreviewFormWidth(std::string_view Breakpoint) {
-  static constexpr std::pair<std::string_view, int> CWidths[] = {
-      {"xs", 400}, {"sm", 576}, {"md", 768}, {"lg", 992}, {"xl", 1200}, {"xxl", 1400}};
-  for (const auto& [name, width] : CWidths)
-    if (name == Breakpoint) return width;
-  return std::nullopt;
+  constexpr int CSmallestPreviewWidth = 400;
+  const int rank = BreakpointRank(Breakpoint);
+  if (rank < 0) return std::nullopt;
+  if (rank == 0) return CSmallestPreviewWidth;
+  return static_cast<int>(CBreakpointBounds[static_cast<std::size_t>(rank)].LowerBound);
 }
 
 TForm* EnclosingForm(const TControl& Control) {

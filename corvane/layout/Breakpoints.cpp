@@ -4,8 +4,8 @@
 
 #include <corvane/layout/Layout.h>
 
-#include <corvane/layout/BreakpointNames.h>
 #include <corvane/layout/ParsedClasses.h>
+#include <corvane/types/BreakpointBounds.h>
 
 #include <corvane/platform/ClassCast.h>
 #include <corvane/platform/Control.h>

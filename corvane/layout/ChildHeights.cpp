@@ -1,6 +1,7 @@
 // Child heights: the natural height of each kind of child, the default classes a child gets
 // when it has none, and the advanced buttons whose height the container imposes.
 
+#include <corvane/controls/ClassOperations.h>
 #include <corvane/controls/FamilyControls.h>
 #include <corvane/layout/ButtonHooks.h>
 #include <corvane/layout/ChildKinds.h>
@@ -113,7 +114,7 @@ void TCorvaneLayout::ApplyDefaultCSSClasses(TControl* Control, bool ForceOverrid
   TCorvaneCSS* record = LookupControlCSS(Control);
   if (Control == nullptr || record == nullptr) return;
   if (!ForceOverride && !TrimView(record->CSSClasses()).empty()) return;
-  const std::vector<std::string> pieces = SplitClassTokens(record->CSSClasses());
+  const std::vector<std::string> pieces = SplitClasses(record->CSSClasses());
   std::string rest;
   bool hasColumnClass = false;
   for (const std::string& piece : pieces) {

@@ -3,6 +3,7 @@
 // Spacing, width limits and the automatic margins after the pass are in
 // ClassApplicationSpacing.cpp.
 
+#include <corvane/controls/ClassOperations.h>
 #include <corvane/layout/ChildKinds.h>
 #include <corvane/layout/ClassTokens.h>
 #include <corvane/layout/ControlData.h>
@@ -138,7 +139,7 @@ void TCorvaneLayout::ApplyPullClasses(TControl* Control, const TParsedClasses& C
 
 void TCorvaneLayout::ApplyOwnPaddingClasses() {
   if (FCorvaneCSS == nullptr || IsLoading() || IsDestroying()) return;
-  for (std::string& piece : SplitClassTokens(TrimView(FCorvaneCSS->CSSClasses()))) {
+  for (std::string& piece : SplitClasses(TrimView(FCorvaneCSS->CSSClasses()))) {
     if (StartsWithAny(piece, {"p-", "pt-", "pb-", "pl-", "pr-", "px-", "py-"})) {
       ApplySpacingClasses(this, ReadSpacingOps(LowerCasedTokens({std::move(piece)})), false);
     }

@@ -2,14 +2,15 @@
 // pass, and width limits. Every test is made on the token lower-cased unless a comment says
 // the token is taken as written.
 
-#include <corvane/layout/BreakpointNames.h>
 #include <corvane/layout/ClassTokens.h>
 #include <corvane/layout/GridPassState.h>
 #include <corvane/layout/Layout.h>
 #include <corvane/layout/ParsedClasses.h>
 #include <corvane/layout/SpacingOps.h>
+#include <corvane/platform/ClassCast.h>
 #include <corvane/platform/Control.h>
 #include <corvane/platform/Text.h>
+#include <corvane/types/BreakpointBounds.h>
 #include <corvane/types/CorvaneCSS.h>
 
 #include <optional>
@@ -21,6 +22,15 @@ TSizeF TCorvaneLayout::ReferenceSize(const TControl* Control) const {
   return {Width(), Height()};
 }
 
+// An AutoHeight container takes its height from its children's boxes, margins included: a
+// vertical automatic margin taken from that height would feed on itself, and every pass (and
+// every save and reload) would start from the last one's result. As in a web page whose
+// parent is as tall as its content, there is no free height to share.
+bool TCorvaneLayout::HasFreeHeightFor(const TControl* Control) const {
+  const auto* container = ClassCast<TCorvaneLayout>(Control->ParentControl());
+  return container == nullptr || !container->FAutoHeight;
+}
+
 namespace {
 
 struct TSpacingContext {
@@ -28,11 +38,18 @@ struct TSpacingContext {
   TSizeF Reference;
   float Unit;
   bool HasColumnClass;
+  // False inside an AutoHeight container: vertical automatic margins come to nothing.
+  bool HasFreeHeight;
 };
 
 float Half(double Value) { return static_cast<float>(Value / 2); }
 
 void CentreVertically(TSpacingContext& Context) {
+  if (!Context.HasFreeHeight) {
+    Context.Control.Margins().SetTop(0);
+    Context.Control.Margins().SetBottom(0);
+    return;
+  }
   const double free = static_cast<double>(Context.Reference.Height) - Context.Control.Height();
   if (free > 0) {
     Context.Control.Margins().SetTop(Half(free));
@@ -57,10 +74,12 @@ void ApplyAutoMargin(TSpacingContext& Context, TSpacingOpKind Side) {
   const double height = Context.Reference.Height;
   switch (Side) {
   case TSpacingOpKind::AutoTop:
-    if (const double v = height - control.Height() - margins.Bottom(); v > 0) margins.SetTop(static_cast<float>(v));
+    if (!Context.HasFreeHeight) margins.SetTop(0);
+    else if (const double v = height - control.Height() - margins.Bottom(); v > 0) margins.SetTop(static_cast<float>(v));
     break;
   case TSpacingOpKind::AutoBottom:
-    if (const double v = height - control.Height() - margins.Top(); v > 0) margins.SetBottom(static_cast<float>(v));
+    if (!Context.HasFreeHeight) margins.SetBottom(0);
+    else if (const double v = height - control.Height() - margins.Top(); v > 0) margins.SetBottom(static_cast<float>(v));
     break;
   case TSpacingOpKind::AutoLeft:
     if (const double v = width - control.Width() - margins.Right(); v > 0) margins.SetLeft(static_cast<float>(v));
@@ -98,7 +117,7 @@ void ApplySpacingOp(TSpacingContext& Context, const TSpacingOp& Op) {
 } // namespace
 
 void TCorvaneLayout::ApplySpacingClasses(TControl* Control, const std::vector<TSpacingOp>& Ops, bool HasColumnClass) {
-  TSpacingContext context{*Control, ReferenceSize(Control), FSpacingUnit, HasColumnClass};
+  TSpacingContext context{*Control, ReferenceSize(Control), FSpacingUnit, HasColumnClass, HasFreeHeightFor(Control)};
   for (const TSpacingOp& op : Ops) ApplySpacingOp(context, op);
 }
 
@@ -140,6 +159,7 @@ TGridWidthLimits ReadWidthLimits(const TClassTokens& Tokens, double Reference) {
 // After the rows of the pass: children with a top or bottom automatic margin go to the
 // container's bottom or top (the horizontal ones are the grid engine's).
 void TCorvaneLayout::ApplyVerticalAutoMargins(const TGridPassState& State) {
+  if (FAutoHeight) return; // the container is as tall as its content: no free height
   const double height = Height();
   for (std::size_t index = 0; index < State.Children.size(); ++index) {
     TControl* child = State.Children[index];

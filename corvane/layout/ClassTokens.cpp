@@ -1,5 +1,6 @@
 #include <corvane/layout/ClassTokens.h>
 
+#include <corvane/controls/ClassOperations.h>
 #include <corvane/platform/Application.h>
 #include <corvane/platform/Text.h>
 #include <corvane/types/CSSVocabulary.h>
@@ -9,13 +10,7 @@
 
 namespace corvane {
 
-std::vector<std::string> SplitClassTokens(std::string_view Classes) {
-  std::vector<std::string> tokens;
-  ForEachCSSToken(Classes, [&tokens](std::string_view token) { tokens.emplace_back(token); });
-  return tokens;
-}
-
-TClassTokens ReadClassTokens(std::string_view Classes) { return LowerCasedTokens(SplitClassTokens(Classes)); }
+TClassTokens ReadClassTokens(std::string_view Classes) { return LowerCasedTokens(SplitClasses(Classes)); }
 
 TClassTokens LowerCasedTokens(std::vector<std::string> Written) {
   TClassTokens tokens;

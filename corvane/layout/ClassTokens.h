@@ -14,10 +14,6 @@
 
 namespace corvane {
 
-// The tokens of a class string, split and trimmed as the vocabulary reads them
-// (ForEachCSSToken): the layout acts on exactly the tokens the setter accepted.
-std::vector<std::string> SplitClassTokens(std::string_view Classes);
-
 // The tokens of a class string as written and lower-cased, side by side: most class tests
 // are made on the lower-cased token, a few on the token as written.
 struct TClassTokens {

@@ -7,19 +7,20 @@
 // bottom (GridPassRows.cpp, RowFinishing.cpp); auto height (AutoHeight.cpp); vertical
 // automatic margins; children aligned to the bottom or the top; the closing repaint.
 
-#include <corvane/layout/BreakpointNames.h>
+#include <corvane/controls/ClassOperations.h>
 #include <corvane/layout/ChildKinds.h>
 #include <corvane/layout/ClassTokens.h>
 #include <corvane/layout/ControlData.h>
 #include <corvane/layout/FamilyHooks.h>
-#include <corvane/layout/GridPassState.h>
 #include <corvane/layout/GridEngine.h>
+#include <corvane/layout/GridPassState.h>
 #include <corvane/layout/Layout.h>
 #include <corvane/layout/ParsedClasses.h>
 #include <corvane/platform/Control.h>
 #include <corvane/platform/DestructionWatch.h>
 #include <corvane/platform/RealignBatch.h>
 #include <corvane/platform/Text.h>
+#include <corvane/types/BreakpointBounds.h>
 #include <corvane/types/CorvaneCSS.h>
 #include <corvane/types/FlagGuard.h>
 
@@ -246,7 +247,7 @@ void TCorvaneLayout::UpdateRichTextChild(TControl* Control, TCorvaneCSS* Record)
     if (IsAutoFittingRichText(Control)) AsRichTextLabel(Control)->UpdateHeight();
     if (Record == nullptr || Contains(Record->CSSClasses(), "h-auto")) return;
     std::string rewritten;
-    for (const std::string& piece : SplitClassTokens(Record->CSSClasses())) {
+    for (const std::string& piece : SplitClasses(Record->CSSClasses())) {
       if (StartsWithAny(piece, {"h-", "vh-", "mh-"})) continue;
       rewritten += piece;
       rewritten += ' ';

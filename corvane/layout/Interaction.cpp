@@ -6,6 +6,7 @@
 #include <corvane/layout/Layout.h>
 
 #include <corvane/controls/Badge.h>
+#include <corvane/controls/ClassOperations.h>
 #include <corvane/layout/ChildKinds.h>
 #include <corvane/layout/ControlData.h>
 #include <corvane/layout/HitTestManager.h>
@@ -19,20 +20,8 @@
 
 #include <cmath>
 #include <exception>
-#include <sstream>
 
 namespace corvane {
-
-namespace {
-
-std::vector<std::string> SplitAtBlanks(const std::string& Text) {
-  std::vector<std::string> words;
-  std::istringstream stream(Text);
-  for (std::string word; stream >> word;) words.push_back(word);
-  return words;
-}
-
-} // namespace
 
 // ---- Painting ----
 
@@ -256,7 +245,7 @@ void TCorvaneLayout::Tap(const TPointF& Point) {
 
 void TCorvaneLayout::ApplyHeightClassesToControl(TControl* Control, const std::string& HeightClasses) {
   if (Control == nullptr) return;
-  const std::vector<std::string> words = SplitAtBlanks(HeightClasses);
+  const std::vector<std::string> words = SplitClasses(HeightClasses);
   if (!words.empty()) ApplyHeightClassTokens(Control, words);
 }
 
@@ -266,7 +255,7 @@ void TCorvaneLayout::RefreshHeightClasses() {
   for (TControl* control : ValidControls()) {
     const TCorvaneCSS* record = GetControlCorvaneCSS(control);
     if (record == nullptr) continue;
-    const std::vector<std::string> words = SplitAtBlanks(record->GetEffectiveCSS());
+    const std::vector<std::string> words = SplitClasses(record->GetEffectiveCSS());
     if (!words.empty()) ApplyHeightClassTokens(control, words);
   }
 }

@@ -383,6 +383,8 @@ private:
   void ApplyPullClasses(TControl* Control, const TParsedClasses& Classes);
   // Width and height of the child's parent control, else of the container.
   [[nodiscard]] TSizeF ReferenceSize(const TControl* Control) const;
+  // Whether vertical automatic margins share out free height: not inside an AutoHeight container.
+  [[nodiscard]] bool HasFreeHeightFor(const TControl* Control) const;
   const TNotifyEvent& ChildCSSChangeEvent();
   const TNotifyEvent& ChildResizedEvent();
   // The published CorvaneCSS sub-object property of a class, or nullptr; looked up once per class.

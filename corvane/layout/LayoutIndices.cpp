@@ -3,11 +3,11 @@
 // snap-to-grid placement, a diagnostic listing, and the class-string helpers.
 
 #include <corvane/layout/ClassStringHelpers.h>
-#include <corvane/layout/ClassTokens.h>
 #include <corvane/layout/ControlData.h>
 #include <corvane/layout/GridEngine.h>
 #include <corvane/layout/Layout.h>
 
+#include <corvane/controls/ClassOperations.h>
 #include <corvane/platform/Application.h>
 #include <corvane/platform/ClassCast.h>
 #include <corvane/platform/Control.h>
@@ -213,22 +213,16 @@ std::string TCorvaneLayout::GetLayoutIndexDebugInfo() const {
 
 // ---- Class-string helpers ----
 
-namespace {
-
-bool ContainsWord(const std::vector<std::string>& Words, const std::string& Name) {
-  return std::any_of(Words.begin(), Words.end(), [&](const std::string& w) { return SameTextAscii(w, Name); });
-}
-
-} // namespace
+// The class lists of controls/ClassOperations.h, on the record the container finds.
 
 bool HasContainerCSSClass(TControl* Control, const std::string& Name) {
   const TCorvaneCSS* record = TCorvaneLayout::GetCorvaneCSSForControl(Control);
-  return record != nullptr && ContainsWord(SplitClassTokens(record->CSSClasses()), Name);
+  return record != nullptr && ContainsClass(SplitClasses(record->CSSClasses()), Name);
 }
 
 void AddContainerCSSClass(TControl* Control, const std::string& Name) {
   TCorvaneCSS* record = TCorvaneLayout::GetCorvaneCSSForControl(Control);
-  if (record == nullptr || ContainsWord(SplitClassTokens(record->CSSClasses()), Name)) return;
+  if (record == nullptr || ContainsClass(SplitClasses(record->CSSClasses()), Name)) return;
   const std::string& old = record->CSSClasses();
   record->SetCSSClasses(old.empty() ? Name : old + " " + Name);
 }
@@ -236,13 +230,9 @@ void AddContainerCSSClass(TControl* Control, const std::string& Name) {
 void RemoveContainerCSSClass(TControl* Control, const std::string& Name) {
   TCorvaneCSS* record = TCorvaneLayout::GetCorvaneCSSForControl(Control);
   if (record == nullptr) return;
-  std::string kept;
-  for (const std::string& word : SplitClassTokens(record->CSSClasses())) {
-    if (SameTextAscii(word, Name)) continue;
-    if (!kept.empty()) kept += ' ';
-    kept += word;
-  }
-  record->SetCSSClasses(kept);
+  TClassList classes = SplitClasses(record->CSSClasses());
+  RemoveClass(classes, Name);
+  record->SetCSSClasses(JoinClasses(classes));
 }
 
 void ToggleContainerCSSClass(TControl* Control, const std::string& Name) {
@@ -258,7 +248,7 @@ void ReplaceContainerCSSClass(TControl* Control, const std::string& OldClass, co
 
 std::vector<std::string> GetContainerCSSClasses(TControl* Control) {
   const TCorvaneCSS* record = TCorvaneLayout::GetCorvaneCSSForControl(Control);
-  return record == nullptr ? std::vector<std::string>() : SplitClassTokens(record->CSSClasses());
+  return record == nullptr ? std::vector<std::string>() : SplitClasses(record->CSSClasses());
 }
 
 void SafeRedrawLayout(TControl* Control) {

@@ -1,7 +1,7 @@
 #include <corvane/layout/ParsedClasses.h>
 
-#include <corvane/layout/BreakpointNames.h>
 #include <corvane/platform/Text.h>
+#include <corvane/types/BreakpointBounds.h>
 
 #include <algorithm>
 #include <optional>

@@ -4,10 +4,10 @@
 // tokens and the answers the grid pass asks of them on every run. A pass over thousands of
 // children then tests flags instead of searching and lower-casing strings each time.
 
-#include <corvane/layout/BreakpointNames.h>
 #include <corvane/layout/ClassTokens.h>
 #include <corvane/layout/GridEngine.h>
 #include <corvane/layout/SpacingOps.h>
+#include <corvane/types/BreakpointBounds.h>
 
 #include <memory>
 #include <optional>

@@ -4,10 +4,10 @@
 
 #include <corvane/layout/Layout.h>
 #include <corvane/platform/DestructionWatch.h>
+#include <corvane/platform/Geometry.h>
 #include <corvane/platform/Properties.h>
 
 #include <charconv>
-#include <cmath>
 
 namespace corvane {
 
@@ -41,13 +41,6 @@ TCorvaneAdvancedHTMLLabel::~TCorvaneAdvancedHTMLLabel() { BeforeDestruction(); }
 
 // ---- Properties ----
 
-namespace {
-
-// Two Single values differ when either is NaN.
-bool SameSingle(float A, float B) { return A == B && !std::isnan(A) && !std::isnan(B); }
-
-} // namespace
-
 void TCorvaneAdvancedHTMLLabel::SetMarkupText(const std::string& Value) {
   if (FMarkupText == Value) return;
   FMarkupText = Value;
@@ -74,13 +67,13 @@ void TCorvaneAdvancedHTMLLabel::SetAutoFitHeight(bool Value) {
 }
 
 void TCorvaneAdvancedHTMLLabel::SetLineSpacing(float Value) {
-  if (SameSingle(FLineSpacing, Value)) return;
+  if (SameValue(FLineSpacing, Value)) return;
   FLineSpacing = Value;
   ContentChanged();
 }
 
 void TCorvaneAdvancedHTMLLabel::SetFixedHeight(float Value) {
-  if (SameSingle(FFixedHeight, Value)) return;
+  if (SameValue(FFixedHeight, Value)) return;
   FFixedHeight = Value;
   ContentChanged();
 }
@@ -203,7 +196,7 @@ void TCorvaneAdvancedHTMLLabel::Resize() {
   TCorvaneFamilyMember::Resize();
   if (!alive) return;
   // A new width wraps the content anew; a new height (often our own fit) changes nothing.
-  if (!SameSingle(FLastFittedWidth, Width()) && !FUpdatingHeight) UpdateHeight();
+  if (!SameValue(FLastFittedWidth, Width()) && !FUpdatingHeight) UpdateHeight();
 }
 
 } // namespace corvane

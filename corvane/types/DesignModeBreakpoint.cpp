@@ -9,6 +9,7 @@
 #include <corvane/platform/Form.h>
 #include <corvane/platform/Properties.h>
 #include <corvane/platform/Text.h>
+#include <corvane/types/BreakpointBounds.h>
 #include <corvane/types/FlagGuard.h>
 
 #include <optional>
@@ -20,11 +21,12 @@ namespace {
 // The preview width of each breakpoint name: one pixel below the next breakpoint's lower
 // bound, and 1920 for the largest.
 std::optional<int> PreviewWidth(std::string_view Name) {
-  static constexpr std::pair<std::string_view, int> CWidths[] = {
-      {"xs", 575}, {"sm", 767}, {"md", 991}, {"lg", 1199}, {"xl", 1399}, {"xxl", 1920}};
-  for (const auto& [name, width] : CWidths)
-    if (name == Name) return width;
-  return std::nullopt;
+  constexpr int CLargestPreviewWidth = 1920;
+  const int rank = BreakpointRank(Name);
+  if (rank < 0) return std::nullopt;
+  const auto next = static_cast<std::size_t>(rank) + 1;
+  if (next == CBreakpointBounds.size()) return CLargestPreviewWidth;
+  return static_cast<int>(CBreakpointBounds[next].LowerBound) - 1;
 }
 
 } // namespace

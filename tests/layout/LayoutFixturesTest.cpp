@@ -11,7 +11,6 @@
 //   width W                sets the container's width; the lines below hold at that width
 //   NAME X Y WIDTH HEIGHT  the expected rectangle of a control (any control of the form)
 
-#include <corvane/layout/BreakpointNames.h>
 #include <corvane/layout/ClassTokens.h>
 #include <corvane/layout/ControlData.h>
 #include <corvane/layout/GridEngine.h>
@@ -19,6 +18,7 @@
 #include <corvane/layout/ParsedClasses.h>
 #include <corvane/platform/Control.h>
 #include <corvane/platform/FormReader.h>
+#include <corvane/types/BreakpointBounds.h>
 #include <corvane/types/CorvaneCSS.h>
 
 #include <gtest/gtest.h>

@@ -25,4 +25,5 @@ corvane_add_test_suite(layout
   layout/ResizeDuringPassTest.cpp
   layout/ChildKindsTest.cpp
   layout/ScrollBoxLayoutTest.cpp
+  layout/SameGeometryTest.cpp
 )

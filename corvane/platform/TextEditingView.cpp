@@ -56,6 +56,16 @@ void TTextEditingView::Apply(const TTextChange& Change) {
     paragraphs_[i].Start = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(paragraphs_[i].Start) + delta);
     paragraphs_[i].End = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(paragraphs_[i].End) + delta);
   }
+  // The neighbours split again keep their layouts when their text stayed as it was.
+  const auto reuse = [](TParagraph& Old, TParagraph& Fresh, std::ptrdiff_t Shift) {
+    if (Fresh.Start != static_cast<std::size_t>(static_cast<std::ptrdiff_t>(Old.Start) + Shift) ||
+        Fresh.End != static_cast<std::size_t>(static_cast<std::ptrdiff_t>(Old.End) + Shift))
+      return;
+    Fresh.Layout = std::move(Old.Layout);
+    Fresh.Height = Old.Height;
+  };
+  if (first < IndexAt(Change.Pos)) reuse(paragraphs_[first], fresh.front(), 0);
+  if (last > IndexAt(Change.Pos + Change.Removed) && fresh.size() > 1) reuse(paragraphs_[last], fresh.back(), delta);
   const auto at = paragraphs_.begin() + static_cast<std::ptrdiff_t>(first);
   paragraphs_.erase(at, paragraphs_.begin() + static_cast<std::ptrdiff_t>(last) + 1);
   paragraphs_.insert(paragraphs_.begin() + static_cast<std::ptrdiff_t>(first), std::make_move_iterator(fresh.begin()),

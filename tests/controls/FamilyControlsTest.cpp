@@ -4,10 +4,13 @@
 #include <corvane/controls/FamilyControls.h>
 #include <corvane/layout/Layout.h>
 #include <corvane/platform/ClassRegistry.h>
+#include <corvane/platform/Form.h>
+#include <corvane/theme/StyleController.h>
 #include <corvane/testing.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -137,6 +140,36 @@ TEST_F(FamilyLabel, AutoSizedWrappedLabelFitsItsText) {
   Label->SetWidth(60);
   Label->ForceUpdateHeightForAutoSize();
   EXPECT_NEAR(Label->Height(), 28.8, 1.0);
+}
+
+} // namespace
+} // namespace corvane::testing
+
+namespace corvane::testing {
+namespace {
+
+TEST(FamilyTextFields, SelectionTakesTheThemeColourOfTheirLayout) {
+  const TFixedTextMetrics metrics;
+  TForm form(nullptr);
+  auto* layout = new TCorvaneLayout(&form);
+  layout->SetParent(&form);
+  auto* theme = new TCorvaneStyleController(&form);
+  auto* edit = new TCorvaneEdit(&form);
+  edit->SetParent(layout);
+  edit->SetText("themed");
+  edit->SetFocus();
+  edit->SelectAll();
+  const auto paintsIn = [&](TAlphaColor Color) {
+    TRecordingCanvas canvas;
+    edit->PaintTo(canvas);
+    const std::vector<TCanvasOperation> fills = canvas.OfKind(TCanvasOp::FillRect);
+    return std::ranges::any_of(fills, [&](const TCanvasOperation& op) { return op.FillColor == Color; });
+  };
+  EXPECT_TRUE(paintsIn(DefaultSelectionColor));
+  theme->SetColorScheme(TCorvaneGridColorScheme::gcsSuccess);
+  layout->SetStyleController(theme);
+  EXPECT_TRUE(paintsIn(theme->GetEffectiveSelectedRowColor()));
+  EXPECT_NE(theme->GetEffectiveSelectedRowColor(), DefaultSelectionColor);
 }
 
 } // namespace

@@ -58,7 +58,6 @@ TCorvaneAdvancedPanel::TCorvaneAdvancedPanel(TComponent* AOwner) : TCorvaneTheme
   slide->SetInterpolation(TInterpolationType::Quadratic);
   slide->SetAnimationType(TAnimationType::InOut);
   FSlide = slide;
-  // Sized after the slide exists: sizing realigns the body, which asks whether it slides.
   SetBounds(0, 0, 300, 200);
 }
 
@@ -153,7 +152,8 @@ void TCorvaneAdvancedPanel::SetIsExpanded(bool Value) {
   (Value ? FOnExpand : FOnCollapse)(this);
 }
 
-bool TCorvaneAdvancedPanel::IsSliding() const { return FSlide->Running(); }
+// The slide's own arrival as a child realigns the body before FSlide is set.
+bool TCorvaneAdvancedPanel::IsSliding() const { return FSlide != nullptr && FSlide->Running(); }
 
 void TCorvaneAdvancedPanel::SetExpandFraction(float Value) {
   const float fraction = std::isnan(Value) ? 0.0F : std::clamp(Value, 0.0F, 1.0F);

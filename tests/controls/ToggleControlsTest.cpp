@@ -74,7 +74,7 @@ TEST_F(SwitchTest, TheThumbSlidesToItsSideInAboutAHundredAndFiftyMilliseconds) {
   clock->Advance(75);
   EXPECT_GT(toggle->ThumbPosition(), 0.3F);
   EXPECT_LT(toggle->ThumbPosition(), 1.0F);
-  clock->Advance(80);
+  clock->Advance(100); // the slide's last frame falls within a frame's time of 150 ms
   EXPECT_EQ(toggle->ThumbPosition(), 1);
   EXPECT_FALSE(toggle->IsSliding());
 }
@@ -85,7 +85,7 @@ TEST_F(SwitchTest, ASlideReversedHalfwayReturnsFromWhereTheThumbIs) {
   const float halfway = toggle->ThumbPosition();
   toggle->SetIsChecked(false);
   EXPECT_EQ(toggle->ThumbPosition(), halfway) << "no jump";
-  clock->Advance(10);
+  clock->Advance(20); // at least one frame
   EXPECT_LT(toggle->ThumbPosition(), halfway);
   clock->Advance(150);
   EXPECT_EQ(toggle->ThumbPosition(), 0);

@@ -93,7 +93,10 @@ TEST_F(AdvancedImageRenderTest, AnUnreadableFileIsReportedAndKeepsThePicture) {
   WriteBytes(dir / "text.png", {'h', 'e', 'l', 'l', 'o'});
   // A whole PNG whose pixel data is damaged: its size is fine, its content is not.
   TBytes damaged = ReadBytes(good);
-  damaged[damaged.size() / 2] ^= 0xFF;
+  const std::string idat = "IDAT";
+  const auto chunk = std::search(damaged.begin(), damaged.end(), idat.begin(), idat.end());
+  ASSERT_NE(chunk, damaged.end());
+  chunk[6] ^= 0xFF;
   WriteBytes(dir / "damaged.png", damaged);
   std::filesystem::create_directories(dir / "folder.png");
   std::filesystem::create_symlink("loop-b.png", dir / "loop-a.png");

@@ -1,6 +1,6 @@
 #include "GuideTables.h"
 
-#include <corvane/layout/BreakpointNames.h>
+#include <corvane/types/BreakpointBounds.h>
 #include <corvane/platform/ClassRegistry.h>
 #include <corvane/platform/Control.h>
 #include <corvane/platform/Form.h>

@@ -4,7 +4,13 @@
 // says how each event is raised; an event without a row fails, so a new event cannot go
 // unbound or untested.
 
+#include <corvane/controls/AdvancedPanel.h>
 #include <corvane/controls/Badge.h>
+#include <corvane/controls/CheckBox.h>
+#include <corvane/controls/Grid.h>
+#include <corvane/controls/RadioButton.h>
+#include <corvane/controls/RangeControl.h>
+#include <corvane/controls/Switch.h>
 #include <corvane/controls/Toast.h>
 #include <corvane/layout/Layout.h>
 #include <corvane/platform/Actions.h>
@@ -13,6 +19,9 @@
 #include <corvane/platform/Form.h>
 #include <corvane/platform/FormReader.h>
 #include <corvane/platform/FormWriter.h>
+#include <corvane/platform/ScrollBox.h>
+#include <corvane/platform/Shapes.h>
+#include <corvane/platform/TextInput.h>
 #include <corvane/platform/TabControl.h>
 #include <corvane/richtext/AdvancedHTMLLabel.h>
 #include <corvane/testing.h>
@@ -145,6 +154,31 @@ void GrowToContent(const TScene& Scene) {
   layout.RecalculateAutoHeight();
 }
 
+void ScrollDown(const TScene& Scene) {
+  auto& box = SubjectAs<TCustomScrollBox>(Scene);
+  auto* tall = new TRectangle(&Scene.Form);
+  tall->SetBounds(0, 0, 400, 400);
+  tall->SetParent(&box);
+  box.SetViewportPosition({20, 20});
+}
+void TypeAndCommit(const TScene& Scene) {
+  auto& input = SubjectAs<TCustomTextInput>(Scene);
+  Scene.Form.SetFocused(&input);
+  std::uint16_t key = 0;
+  char32_t keyChar = U'a';
+  input.KeyDown(key, keyChar, {});
+  key = vk::Return;
+  keyChar = 0;
+  input.KeyDown(key, keyChar, {});
+  Scene.Form.SetFocused(nullptr);
+}
+void ChangeValue(const TScene& Scene) { SubjectAs<TCorvaneRangeControl>(Scene).SetValue(42); }
+void FillGridAndSelect(const TScene& Scene) {
+  auto& grid = SubjectAs<TCorvaneGrid>(Scene);
+  grid.SetRows({{"a"}, {"b"}});
+  grid.SetSelectedRow(1);
+}
+
 // A container passes presses to its children unless it acts as a button.
 void PressAsButton(const TScene& Scene) {
   SubjectAs<TCorvaneLayout>(Scene).SetBehaviour(TBehaviour::bhButton);
@@ -205,6 +239,32 @@ const TRaiser Raisers[] = {
        SubjectAs<TCorvaneLayout>(s).SetBehaviour(TBehaviour::bhButton);
        ControlOf(s).Tap({2, 2});
      }},
+    {"TCorvaneSwitch", "OnSwitch", "it is switched",
+     [](const TScene& s) { SubjectAs<TCorvaneSwitch>(s).SetIsChecked(true); }},
+    {"TCorvaneCheckBox", "OnChange", "it is checked",
+     [](const TScene& s) { SubjectAs<TCorvaneCheckBox>(s).SetIsChecked(true); }},
+    {"TCorvaneRadioButton", "OnChange", "it is checked",
+     [](const TScene& s) { SubjectAs<TCorvaneRadioButton>(s).SetIsChecked(true); }},
+    {"TCorvaneProgressBar", "OnChange", "its value changes", &ChangeValue},
+    {"TCorvaneProgressCircle", "OnChange", "its value changes", &ChangeValue},
+    {"TCorvaneAdvancedPanel", "OnCollapse", "it collapses",
+     [](const TScene& s) {
+       SubjectAs<TCorvaneAdvancedPanel>(s).SetIsExpanded(false);
+       s.Clock.Advance(1000);
+     }},
+    {"TCorvaneAdvancedPanel", "OnExpand", "it expands again",
+     [](const TScene& s) {
+       auto& panel = SubjectAs<TCorvaneAdvancedPanel>(s);
+       panel.SetIsExpanded(false);
+       s.Clock.Advance(1000);
+       panel.SetIsExpanded(true);
+       s.Clock.Advance(1000);
+     }},
+    {"TCorvaneGrid", "OnSelectionChange", "another row is selected", &FillGridAndSelect},
+    {"TCustomScrollBox", "OnViewportPositionChange", "it scrolls", &ScrollDown},
+    {"TCustomTextInput", "OnChange", "typing, then Return", &TypeAndCommit},
+    {"TCustomTextInput", "OnChangeTracking", "typing", &TypeAndCommit},
+    {"TCustomTextInput", "OnTyping", "typing", &TypeAndCommit},
     {"TCorvaneLayout", "OnStyleChanged", "its style controller changes", &ChangeLayoutStyle},
     {"TCorvaneLayout", "OnAutoHeight", "AutoHeight fits it to its content", &GrowToContent},
 };

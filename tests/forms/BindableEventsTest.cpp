@@ -243,8 +243,11 @@ const TRaiser Raisers[] = {
      [](const TScene& s) { SubjectAs<TCorvaneSwitch>(s).SetIsChecked(true); }},
     {"TCorvaneCheckBox", "OnChange", "it is checked",
      [](const TScene& s) { SubjectAs<TCorvaneCheckBox>(s).SetIsChecked(true); }},
-    {"TCorvaneRadioButton", "OnChange", "it is checked",
-     [](const TScene& s) { SubjectAs<TCorvaneRadioButton>(s).SetIsChecked(true); }},
+    {"TCorvaneRadioButton", "OnChange", "it is unchecked or checked (a click before may have checked it)",
+     [](const TScene& s) {
+       SubjectAs<TCorvaneRadioButton>(s).SetIsChecked(false);
+       SubjectAs<TCorvaneRadioButton>(s).SetIsChecked(true);
+     }},
     {"TCorvaneProgressBar", "OnChange", "its value changes", &ChangeValue},
     {"TCorvaneProgressCircle", "OnChange", "its value changes", &ChangeValue},
     {"TCorvaneAdvancedPanel", "OnCollapse", "it collapses",

@@ -5,7 +5,9 @@
 
 #include <corvane/platform/FormReader.h>
 #include <corvane/platform/Control.h>
+#include <corvane/platform/EventHandlers.h>
 #include <corvane/platform/FormWriter.h>
+#include <corvane/render/RenderBackend.h>
 #include <corvane/types/CorvaneCSS.h>
 
 #include <algorithm>
@@ -26,8 +28,18 @@ std::vector<std::filesystem::path> FormsIn(const std::filesystem::path& Dir) {
   return forms;
 }
 
+// Applications' forms name handlers this test does not have; it keeps the names as the
+// host program does, so that they must come back unchanged.
 class RoundTrip : public FormTest {
 protected:
+  void SetUp() override {
+    FormTest::SetUp();
+    ApplicationEventHandlers().SetUnknownHandlerNames(TUnknownHandlerNames::Keep);
+  }
+  void TearDown() override {
+    ApplicationEventHandlers().SetUnknownHandlerNames(TUnknownHandlerNames::Refuse);
+    FormTest::TearDown();
+  }
   static void ExpectSameTreeAfterWriting(TComponent& Original, const std::string& Source) {
     const std::string written = WriteForm(Original);
     const std::unique_ptr<TComponent> reread = ReadForm(written, Source + " (written)");
@@ -68,6 +80,7 @@ TEST_F(RoundTrip, AnEmptyClassStringInAContainerIsKept) {
 }
 
 TEST_F(RoundTrip, EveryExampleForm) {
+  UseRenderBackend(); // examples carry pictures, which only the drawing backend decodes
   const auto forms = FormsIn(std::filesystem::path(CORVANE_SOURCE_DIR) / "examples");
   ASSERT_FALSE(forms.empty()) << "no example forms under examples/";
   for (const auto& path : forms) {

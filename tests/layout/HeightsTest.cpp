@@ -39,6 +39,7 @@ TEST_F(ChildHeights, OtherControlsReadTheFirstHeightInTheirClassString) {
 // A pixel height no Single can hold is no height: it is passed over as any unreadable class
 // is, so that the class parser and form files (which refuse it) agree.
 TEST_F(ChildHeights, AHeightBeyondAnySingleIsPassedOver) {
+  Layout->SetRestrictToCorvane(false); // a plain label too
   const std::vector<TControl*> children = {new TLabel(Owner.get()), new TCorvaneAdvancedButton(Owner.get()),
                                            new TMemo(Owner.get())};
   for (TControl* child : children) {

@@ -11,6 +11,7 @@
 #include <corvane/platform/Form.h>
 #include <corvane/platform/FormReader.h>
 #include <corvane/platform/FormWriter.h>
+#include <corvane/render/RenderBackend.h>
 #include <corvane/testing.h>
 
 #include <gtest/gtest.h>
@@ -131,7 +132,11 @@ std::vector<TFormFile> ExamplesAndFixtures() {
   return files;
 }
 
-class FormFile : public ::testing::TestWithParam<TFormFile> {};
+// Examples carry pictures, which only the drawing backend can decode.
+class FormFile : public ::testing::TestWithParam<TFormFile> {
+protected:
+  void SetUp() override { UseRenderBackend(); }
+};
 
 // The breakpoints' edges and a few widths between them.
 constexpr float Widths[] = {320, 360, 420, 575, 576, 700, 767, 768, 800, 991, 992, 1024, 1199, 1200, 1300, 1400};

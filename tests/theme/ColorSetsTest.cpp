@@ -32,7 +32,7 @@ TEST(ThemePublishing, EachClassPublishesItsPropertiesInOrder) {
   const TPublishedCase cases[] = {
       {&TCorvaneStyleController::StaticClassInfo(),
        {"ColorScheme", "AdvancedPanelStyles", "LayoutColors", "AdvancedProgressBarStyles",
-        "AdvancedProgressCircleStyles", "AdvancedButtonColors", "AdvancedSwitchColors"}},
+        "AdvancedProgressCircleStyles", "AdvancedButtonColors", "AdvancedSwitchColors", "OnStyleChanged"}},
       {&TCorvaneAdvancedGridColors::StaticClassInfo(),
        {"HeaderBackgroundColor", "HeaderFontColor", "BackgroundColor", "FontColor", "BorderColor",
         "AlternateRowColor", "SelectedRowColor", "HoverColor"}},

@@ -82,8 +82,12 @@ public:
       fmt::print("message: {}\n", Text);
       std::fflush(stdout);
     });
+    SetHandlerFiredListener([this](const std::string& Report) { handler_report_ = Report; });
     UpdateTitle();
   }
+  ~TViewer() { SetHandlerFiredListener({}); }
+  TViewer(const TViewer&) = delete;
+  TViewer& operator=(const TViewer&) = delete;
 
   int Run() { return window_->Run(); }
 
@@ -135,6 +139,7 @@ private:
     if (const TCorvaneLayout* layout = FirstLayout(*form_)) title += " - " + layout->GetCurrentBreakpoint();
     if (!link_target_.empty()) title += " - " + link_target_;
     if (!edit_outcome_.empty()) title += " - " + edit_outcome_;
+    if (!handler_report_.empty()) title += " - " + handler_report_;
     if (title != Window().Title()) Window().SetTitle(title);
   }
 
@@ -376,6 +381,7 @@ private:
   std::optional<std::filesystem::file_time_type> stamp_;
   TMilliseconds next_watch_ = 0;
   std::string link_target_; // the target of the link under the pointer, if any
+  std::string handler_report_; // the last of the form's handlers that fired
   std::string edit_outcome_; // what the last class edit changed
   TViewerClassEdits class_edits_;
   bool overlay_ = false;

@@ -73,10 +73,12 @@ TEST(HandlerNames, TheViewerReportsAHandlerThatFires) {
   if (!HasXvfb()) GTEST_SKIP() << "Xvfb (xvfb-run) is not installed: the viewer test needs a virtual display";
   // SDL2's D-Bus connection is never freed by libdbus (see ViewerTest.cpp).
   setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-  const TProgramResult result = RunCorvaneUnderXvfb({"view", Fixture("handlers.fmx"), "--script", "click 20 10; close"});
+  const TProgramResult result = RunCorvaneUnderXvfb({"view", Fixture("handlers.fmx"), "--script", "click 20 10; title; close"});
   ASSERT_EQ(result.Status, 0) << result.Err;
   EXPECT_NE(result.Out.find("handler book_mouse_DOWN on Book\n"), std::string::npos) << result.Out;
   EXPECT_NE(result.Out.find("handler BookClick on Book\n"), std::string::npos) << result.Out;
+  EXPECT_NE(result.Out.find("title: corvane view - "), std::string::npos) << result.Out;
+  EXPECT_NE(result.Out.find(" - handler "), std::string::npos) << "the title names the last handler:\n" << result.Out;
 }
 
 } // namespace

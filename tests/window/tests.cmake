@@ -11,7 +11,10 @@ if(CORVANE_BUILD_WINDOW)
     target_link_libraries(tests_window_display PRIVATE booking_form corvane::window GTest::gtest GTest::gtest_main)
     target_compile_definitions(tests_window_display PRIVATE
       BOOKING_FORM_FILE="${PROJECT_SOURCE_DIR}/examples/apps/booking/booking.fmx")
-    # Real input goes to whichever window has the focus: nothing else may run meanwhile.
-    gtest_discover_tests(tests_window_display DISCOVERY_TIMEOUT 60 PROPERTIES LABELS window TIMEOUT 180 RUN_SERIAL TRUE)
+    # Real input goes to whichever window has the focus: nothing else may run meanwhile. The
+    # window's system libraries (libdbus under SDL2) never free their connection, and their
+    # blocks reach the leak checker without a stack to suppress them by.
+    gtest_discover_tests(tests_window_display DISCOVERY_TIMEOUT 60 PROPERTIES LABELS window TIMEOUT 180 RUN_SERIAL TRUE
+      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
   endif()
 endif()

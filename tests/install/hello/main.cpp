@@ -19,6 +19,7 @@ int main() {
   closer->SetInterval(500);
   closer->SetOnTimer([&form](corvane::TObject*) {
     std::printf("hello: shown at %dx%d\n", form.Width(), form.Height());
+    std::fflush(stdout);  // the line must reach a pipe even if closing goes wrong
     form.Close();
   });
   return corvane::Run(form);

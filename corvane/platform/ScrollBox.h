@@ -107,8 +107,9 @@ public:
   void MouseMove(TShiftState Shift, float X, float Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) override;
   void MouseWheel(TShiftState Shift, int WheelDelta, bool& Handled) override;
-  // Page Up, Page Down, Home and End scroll; a focused child that has no use for them
-  // leaves them to the box (see TForm::KeyDown).
+  // The arrows scroll by a wheel notch; Page Up, Page Down, Home and End along the box's
+  // main direction. A focused child that has no use for them leaves them to the box (see
+  // TForm::KeyDown).
   void KeyDown(std::uint16_t& Key, char32_t& KeyChar, TShiftState Shift) override;
   void DoMouseLeave() override;
 
@@ -130,6 +131,8 @@ private:
   [[nodiscard]] TRectF ViewportRect() const { return {0, 0, ViewportSize().Width, ViewportSize().Height}; }
   // How far Page Up and Page Down, and a click on a bar's track, move the content.
   [[nodiscard]] float PageDistance(TOrientation Orientation) const;
+  // How far a key moves the content; none for keys that do not scroll this box.
+  [[nodiscard]] TPointF KeyScrollDistance(std::uint16_t Key) const;
   [[nodiscard]] std::optional<TOrientation> BarAt(TPointF LocalPoint) const;
   void PressBar(TOrientation Orientation, TPointF LocalPoint);
   void DragThumb(TPointF LocalPoint);

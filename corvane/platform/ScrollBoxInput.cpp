@@ -17,23 +17,32 @@ void TCustomScrollBox::MouseWheel(TShiftState Shift, int WheelDelta, bool& Handl
 
 void TCustomScrollBox::KeyDown(std::uint16_t& Key, char32_t& KeyChar, TShiftState Shift) {
   TControl::KeyDown(Key, KeyChar, Shift);
-  const TOrientation orientation =
-      directions_.contains(TOrientation::Vertical) ? TOrientation::Vertical : TOrientation::Horizontal;
-  const float page = PageDistance(orientation);
-  const float home = -(orientation == TOrientation::Vertical ? ViewportPosition().Y : ViewportPosition().X);
-  const float end = (orientation == TOrientation::Vertical ? MaxViewportPosition().Y : MaxViewportPosition().X) + home;
-  float distance = 0;
-  switch (Key) {
-  case vk::Prior: distance = -page; break;
-  case vk::Next: distance = page; break;
-  case vk::Home: distance = home; break;
-  case vk::End: distance = end; break;
-  default: return;
-  }
-  const bool moved = orientation == TOrientation::Vertical ? ScrollBy(0, distance) : ScrollBy(distance, 0);
-  if (!moved) return;
+  const TPointF distance = KeyScrollDistance(Key);
+  if (distance == TPointF{} || !ScrollBy(distance.X, distance.Y)) return;
   Key = 0;
   KeyChar = 0;
+}
+
+TPointF TCustomScrollBox::KeyScrollDistance(std::uint16_t Key) const {
+  const bool vertical = directions_.contains(TOrientation::Vertical);
+  const bool horizontal = directions_.contains(TOrientation::Horizontal);
+  // Paging and the ends go along the box's main direction: down where it scrolls down.
+  const auto along = [vertical](float Distance) { return vertical ? TPointF{0, Distance} : TPointF{Distance, 0}; };
+  const TOrientation main = vertical ? TOrientation::Vertical : TOrientation::Horizontal;
+  const float position = vertical ? ViewportPosition().Y : ViewportPosition().X;
+  const float end = vertical ? MaxViewportPosition().Y : MaxViewportPosition().X;
+  const float line = WheelNotchDistance;
+  switch (Key) {
+  case vk::Up: return vertical ? TPointF{0, -line} : TPointF{};
+  case vk::Down: return vertical ? TPointF{0, line} : TPointF{};
+  case vk::Left: return horizontal ? TPointF{-line, 0} : TPointF{};
+  case vk::Right: return horizontal ? TPointF{line, 0} : TPointF{};
+  case vk::Prior: return along(-PageDistance(main));
+  case vk::Next: return along(PageDistance(main));
+  case vk::Home: return along(-position);
+  case vk::End: return along(end - position);
+  default: return {};
+  }
 }
 
 } // namespace corvane

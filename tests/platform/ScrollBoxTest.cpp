@@ -216,6 +216,42 @@ TEST_F(VertBox, PageKeysHomeAndEndScrollWhenTheFocusedRowHasNoUseForThem) {
   }
 }
 
+TEST(ScrollBoxKeys, TheArrowsScrollByANotchInTheDirectionsTheBoxScrolls) {
+  struct TCase {
+    const char* Box;
+    std::uint16_t Key;
+    TPointF Position; // from the middle of the content, at (100, 100)
+  };
+  for (const TCase& c : {TCase{"vertical", vk::Down, {0, 148}}, TCase{"vertical", vk::Up, {0, 52}},
+                         TCase{"vertical", vk::Right, {0, 100}}, TCase{"horizontal", vk::Right, {148, 0}},
+                         TCase{"horizontal", vk::Left, {52, 0}}, TCase{"horizontal", vk::Down, {100, 0}},
+                         TCase{"both", vk::Left, {52, 100}}, TCase{"both", vk::Down, {100, 148}},
+                         TCase{"horizontal", vk::End, {400, 0}}, TCase{"horizontal", vk::Prior, {0, 0}}}) {
+    SCOPED_TRACE(std::string(c.Box) + " key " + std::to_string(c.Key));
+    TForm form(nullptr);
+    form.SetSize(400, 300);
+    const std::string kind = c.Box;
+    const auto make = [&form](const std::string& Kind) -> TCustomScrollBox* {
+      if (Kind == "vertical") return new TVertScrollBox(&form);
+      if (Kind == "horizontal") return new THorzScrollBox(&form);
+      return new TScrollBox(&form);
+    };
+    TCustomScrollBox* box = make(kind);
+    box->SetParent(&form);
+    box->SetShowScrollBars(false);
+    box->SetBounds(0, 0, 200, 200);
+    auto* content = new TControl(&form);
+    content->SetBounds(0, 0, 600, 600);
+    content->SetParent(box);
+    box->SetViewportPosition({100, 100}); // each box keeps only the directions it scrolls
+    box->SetFocus();
+    std::uint16_t key = c.Key;
+    char32_t typed = 0;
+    form.KeyDown(key, typed, {});
+    EXPECT_EQ(box->ViewportPosition(), c.Position);
+  }
+}
+
 TEST_F(VertBox, AFocusedControlThatUsesAKeyKeepsItFromTheBox) {
   rows[0]->SetFocus();
   rows[0]->SetOnKeyDown([](TObject*, std::uint16_t& Key, char32_t&, TShiftState) {

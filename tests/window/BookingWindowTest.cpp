@@ -15,6 +15,7 @@
 #include <corvane/platform/Form.h>
 #include <corvane/platform/FormReader.h>
 #include <corvane/platform/Label.h>
+#include <corvane/platform/ScrollBox.h>
 #include <corvane/render/RenderBackend.h>
 #include <corvane/window/FormWindow.h>
 
@@ -22,7 +23,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -39,15 +42,17 @@ namespace corvane::test {
 namespace {
 
 constexpr TMilliseconds GiveUpAfter = 60000;
+// Small enough that the page reaches below the window and the scroll box scrolls.
 constexpr int ResizedWidth = 420;
-constexpr int ResizedHeight = 640;
+constexpr int ResizedHeight = 320;
+// Over the page after the resize, where the wheel is turned.
+constexpr TPointF WheelAt{200, 150};
 
 // Where the driver points and clicks, in window coordinates.
 struct TTargets {
   TPointF Name;
   TPointF Email;
   TPointF Book;
-  TPointF Heading;
 };
 
 TPointF CentreOf(const TForm& Form, const char* Name) {
@@ -69,15 +74,24 @@ std::string Output(const std::string& Command) {
 }
 
 // The user's part, on its own thread while the window's loop runs: every command must
-// succeed; the first that fails is kept.
-void Drive(const TTargets& At, std::string& Failure) {
+// succeed; the first that fails is kept. The wheel is turned only once the form has been
+// measured after the resize (Measured), so that the measure sees the top of the page.
+void Drive(const TTargets& At, const std::atomic<bool>& Measured, std::string& Failure) {
   const std::string window = Output("xdotool search --sync --name '^Book a room$' | head -n 1");
   if (window.empty()) {
     Failure = "the window was not found";
     return;
   }
   const auto point = [&](TPointF P) { return fmt::format("mousemove --window {} {} {}", window, P.X, P.Y); };
-  const std::vector<std::string> steps = {
+  const auto run = [&](const std::vector<std::string>& Steps) {
+    for (const std::string& step : Steps) {
+      if (std::system(("xdotool " + step).c_str()) == 0) continue;
+      Failure = "xdotool " + step + " failed";
+      return false;
+    }
+    return true;
+  };
+  const bool typedAndResized = run({
       fmt::format("windowfocus --sync {}", window),
       point(At.Name) + " click 1",
       "type --delay 30 'Ada Lovelace'",
@@ -85,16 +99,18 @@ void Drive(const TTargets& At, std::string& Failure) {
       "type --delay 30 'ada@example.org'",
       point(At.Book) + " click 1",
       "key F9",
-      point(At.Heading) + " click 5 click 5",
       fmt::format("windowsize --sync {} {} {}", window, ResizedWidth, ResizedHeight),
       "key F10",
-  };
-  for (const std::string& step : steps) {
-    if (std::system(("xdotool " + step).c_str()) != 0) {
-      Failure = "xdotool " + step + " failed";
+  });
+  if (!typedAndResized) return;
+  for (int waited = 0; !Measured; waited += 50) {
+    if (waited > GiveUpAfter) {
+      Failure = "the form was never measured after the resize";
       return;
     }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
+  run({point(WheelAt) + " click 5 click 5", "key F11"});
 }
 
 bool Settled(const TCorvaneLayout& Page) { return !Page.IsLayoutUpdatePending() && !Page.IsPerformingGridLayout(); }
@@ -118,24 +134,26 @@ TEST(BookingWindow, TypingClickingTheWheelAndAResizeComeThroughTheWindowSystem) 
   booking::RegisterHandlers();
   const std::unique_ptr<TComponent> root = ReadFormFile(BOOKING_FORM_FILE);
   TForm& form = dynamic_cast<TForm&>(*root);
-  const auto& page = dynamic_cast<TCorvaneLayout&>(*form.FindComponent("Page"));
+  auto& page = dynamic_cast<TCorvaneLayout&>(*form.FindComponent("Page"));
+  const auto& scroller = dynamic_cast<const TVertScrollBox&>(*form.FindComponent("Scroller"));
   int wheelDelta = 0;
-  dynamic_cast<TCorvaneLayout&>(*form.FindComponent("Page"))
-      .SetOnMouseWheel([&](TObject*, TShiftState, int Delta, bool&) { wheelDelta += Delta; });
+  page.SetOnMouseWheel([&](TObject*, TShiftState, int Delta, bool&) { wheelDelta += Delta; });
 
   std::thread driver;
   std::string driverFailure;
-  bool booked = false;
-  bool finishing = false;
+  std::atomic<bool> measured = false;
+  bool booked = false, resized = false, scrolled = false;
   std::string nameTyped, emailTyped, status;
   int toasts = 0;
   int wheelAtFirstMarker = 0;
   float nameTopBefore = 0, emailTopBefore = 0, nameTopAfter = 0, emailTopAfter = 0, nameWidthAfter = 0;
+  float scrollRoomAfterResize = 0, scrolledTo = 0;
   int widthAfter = 0, heightAfter = 0;
 
   TFormWindowHooks hooks;
   hooks.KeyPreview = [&](const TWindowEvent& Event) {
-    if (Event.Key == vk::F9) {
+    switch (Event.Key) {
+    case vk::F9:
       booked = true;
       nameTyped = TextOf(form, "GuestName");
       emailTyped = TextOf(form, "Email");
@@ -143,25 +161,30 @@ TEST(BookingWindow, TypingClickingTheWheelAndAResizeComeThroughTheWindowSystem) 
       toasts = ToastsOn(form);
       wheelAtFirstMarker = wheelDelta;
       return true;
+    case vk::F10: resized = true; return true;
+    case vk::F11: scrolled = true; return true;
+    default: return false;
     }
-    if (Event.Key == vk::F10) finishing = true;
-    return Event.Key == vk::F10;
   };
   const TMilliseconds start = Application().Clock().Now();
   hooks.Turn = [&] {
     if (!driver.joinable() && Settled(page)) {
       nameTopBefore = CentreOf(form, "GuestName").Y;
       emailTopBefore = CentreOf(form, "Email").Y;
-      const TTargets targets{CentreOf(form, "GuestName"), CentreOf(form, "Email"), CentreOf(form, "Book"),
-                             CentreOf(form, "Heading")};
-      driver = std::thread([targets, &driverFailure] { Drive(targets, driverFailure); });
+      const TTargets targets{CentreOf(form, "GuestName"), CentreOf(form, "Email"), CentreOf(form, "Book")};
+      driver = std::thread([targets, &measured, &driverFailure] { Drive(targets, measured, driverFailure); });
     }
-    if (finishing && Settled(page)) {
+    if (resized && !measured && Settled(page)) {
       widthAfter = form.Width();
       heightAfter = form.Height();
       nameTopAfter = CentreOf(form, "GuestName").Y;
       emailTopAfter = CentreOf(form, "Email").Y;
       nameWidthAfter = dynamic_cast<const TControl&>(*form.FindComponent("GuestName")).Width();
+      scrollRoomAfterResize = scroller.MaxViewportPosition().Y;
+      measured = true;
+    }
+    if (scrolled) {
+      scrolledTo = scroller.ViewportPosition().Y;
       form.Close();
     }
     if (Application().Clock().Now() - start > GiveUpAfter) form.Close();
@@ -178,14 +201,18 @@ TEST(BookingWindow, TypingClickingTheWheelAndAResizeComeThroughTheWindowSystem) 
                     "ada@example.org.");
   EXPECT_EQ(toasts, 1);
   EXPECT_EQ(wheelAtFirstMarker, 0);
-  EXPECT_EQ(wheelDelta, -2 * WheelNotch) << "two notches towards the user";
-  ASSERT_TRUE(finishing) << "the second marker key never came through";
+  ASSERT_TRUE(resized) << "the second marker key never came through";
   EXPECT_EQ(widthAfter, ResizedWidth);
   EXPECT_EQ(heightAfter, ResizedHeight);
   // At 860 points (md) the name and the e-mail share a row; at 420 (xs) each has its own.
   EXPECT_EQ(nameTopBefore, emailTopBefore);
   EXPECT_LT(nameTopAfter, emailTopAfter);
   EXPECT_GT(nameWidthAfter, ResizedWidth * 0.8F);
+  // The page reaches below the smaller window; two notches towards the user bring its lower part.
+  ASSERT_TRUE(scrolled) << "the third marker key never came through";
+  EXPECT_EQ(wheelDelta, -2 * WheelNotch) << "the page saw the wheel before its scroll box";
+  EXPECT_GT(scrollRoomAfterResize, 0);
+  EXPECT_FLOAT_EQ(scrolledTo, std::min(scrollRoomAfterResize, 2 * TCustomScrollBox::WheelNotchDistance));
 }
 
 } // namespace

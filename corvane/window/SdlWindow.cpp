@@ -4,6 +4,7 @@
 
 #include <corvane/platform/Exception.h>
 #include <corvane/render/internal/CairoCanvas.h>
+#include <corvane/window/internal/DesktopScale.h>
 #include <corvane/window/internal/SdlEventTranslator.h>
 
 #include <SDL.h>
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 namespace corvane {
 
@@ -26,7 +28,14 @@ struct TSdlWindow::TImpl {
   cairo_surface_t* Picture = nullptr;
   // The system cursors made so far, by SDL's cursor number.
   std::array<SDL_Cursor*, SDL_NUM_SYSTEM_CURSORS> Cursors{};
+  // SDL's window units per point; known once the video driver is running.
+  float UnitsPerPoint = 1;
   window::TSdlEventTranslator Translator;
+
+  [[nodiscard]] int ToUnits(float Points) const { return static_cast<int>(std::lround(Points * UnitsPerPoint)); }
+  [[nodiscard]] int ToPoints(int Units) const {
+    return static_cast<int>(std::lround(static_cast<float>(Units) / UnitsPerPoint));
+  }
 
   ~TImpl() {
     for (SDL_Cursor* cursor : Cursors) {
@@ -66,7 +75,12 @@ struct TSdlWindow::TImpl {
 
 TSdlWindow::TSdlWindow(const std::string& Title, int Width, int Height) : impl_(std::make_unique<TImpl>()) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Exception(fmt::format("Cannot open a window: {}", SDL_GetError()));
-  impl_->Window = SDL_CreateWindow(Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Width, Height,
+  const char* driver = SDL_GetCurrentVideoDriver();
+  impl_->UnitsPerPoint =
+      window::DesktopScale(driver != nullptr ? driver : "", std::getenv("CORVANE_SCALE"), std::getenv("GDK_SCALE"));
+  impl_->Translator = window::TSdlEventTranslator(impl_->UnitsPerPoint);
+  impl_->Window = SDL_CreateWindow(Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   impl_->ToUnits(static_cast<float>(Width)), impl_->ToUnits(static_cast<float>(Height)),
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
   if (impl_->Window == nullptr) throw Exception(fmt::format("Cannot open a window: {}", SDL_GetError()));
   impl_->Renderer = SDL_CreateRenderer(impl_->Window, -1, 0);
@@ -97,7 +111,7 @@ SDL_SystemCursor SystemCursorFor(TCursor Cursor) {
 std::string TSdlWindow::Title() const { return SDL_GetWindowTitle(impl_->Window); }
 
 void TSdlWindow::WarpPointer(float X, float Y) {
-  SDL_WarpMouseInWindow(impl_->Window, static_cast<int>(X), static_cast<int>(Y));
+  SDL_WarpMouseInWindow(impl_->Window, impl_->ToUnits(X), impl_->ToUnits(Y));
 }
 
 void TSdlWindow::SetCursor(TCursor Cursor) {
@@ -111,13 +125,13 @@ void TSdlWindow::SetCursor(TCursor Cursor) {
 int TSdlWindow::Width() const {
   int width = 0;
   SDL_GetWindowSize(impl_->Window, &width, nullptr);
-  return width;
+  return impl_->ToPoints(width);
 }
 
 int TSdlWindow::Height() const {
   int height = 0;
   SDL_GetWindowSize(impl_->Window, nullptr, &height);
-  return height;
+  return impl_->ToPoints(height);
 }
 
 float TSdlWindow::PixelRatio() const {
@@ -129,7 +143,9 @@ float TSdlWindow::PixelRatio() const {
 
 void TSdlWindow::SetTitle(const std::string& Title) { SDL_SetWindowTitle(impl_->Window, Title.c_str()); }
 
-void TSdlWindow::RequestSize(int Width, int Height) { SDL_SetWindowSize(impl_->Window, Width, Height); }
+void TSdlWindow::RequestSize(int Width, int Height) {
+  SDL_SetWindowSize(impl_->Window, impl_->ToUnits(static_cast<float>(Width)), impl_->ToUnits(static_cast<float>(Height)));
+}
 
 void TSdlWindow::RequestClose() {
   SDL_Event event{};

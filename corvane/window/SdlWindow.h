@@ -28,7 +28,8 @@ public:
   // The client area in points, the unit of the form and of the pointer's positions.
   [[nodiscard]] int Width() const;
   [[nodiscard]] int Height() const;
-  // Pixels per point of the window's picture: 2 on a display that doubles (HiDPI).
+  // Pixels per point of the window's picture: 2 on a display that doubles (HiDPI), or
+  // when the desktop's scale setting says so (GDK_SCALE on X11, CORVANE_SCALE anywhere).
   [[nodiscard]] float PixelRatio() const;
   [[nodiscard]] std::string Title() const;
   void SetTitle(const std::string& Title);

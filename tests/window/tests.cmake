@@ -3,7 +3,7 @@
 # the booking example driven through a virtual X display (skipped where Xvfb or xdotool is
 # missing).
 if(CORVANE_BUILD_WINDOW)
-  corvane_add_test_suite(window window/KeyTranslationTest.cpp window/WindowDialogsTest.cpp)
+  corvane_add_test_suite(window window/DesktopScaleTest.cpp window/KeyTranslationTest.cpp window/WindowDialogsTest.cpp)
   target_link_libraries(tests_window PRIVATE corvane::window SDL2::SDL2)
   if(CORVANE_BUILD_EXAMPLES)
     add_executable(tests_window_display window/BookingWindowTest.cpp window/VirtualDisplay.cpp)

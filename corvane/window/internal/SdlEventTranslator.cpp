@@ -133,6 +133,19 @@ TShiftState ShiftOfModifiers(Uint16 Modifiers) {
 }
 
 void TSdlEventTranslator::Translate(const SDL_Event& Event, std::vector<TWindowEvent>& Out) {
+  const std::size_t first = Out.size();
+  TranslateInWindowUnits(Event, Out);
+  if (units_per_point_ == 1) return;
+  for (std::size_t i = first; i < Out.size(); ++i) {
+    TWindowEvent& event = Out[i];
+    event.X /= units_per_point_;
+    event.Y /= units_per_point_;
+    event.Width = static_cast<int>(std::lround(static_cast<float>(event.Width) / units_per_point_));
+    event.Height = static_cast<int>(std::lround(static_cast<float>(event.Height) / units_per_point_));
+  }
+}
+
+void TSdlEventTranslator::TranslateInWindowUnits(const SDL_Event& Event, std::vector<TWindowEvent>& Out) {
   switch (Event.type) {
     case SDL_QUIT: {
       TWindowEvent close;

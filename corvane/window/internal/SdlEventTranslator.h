@@ -17,13 +17,19 @@ namespace corvane::window {
 
 class TSdlEventTranslator {
 public:
+  // UnitsPerPoint: how many of SDL's window units make one point (see DesktopScale.h);
+  // positions and sizes come out in points.
+  explicit TSdlEventTranslator(float UnitsPerPoint = 1) : units_per_point_(UnitsPerPoint) {}
+
   // Appends the window events that Event stands for (none for events of no interest).
   void Translate(const SDL_Event& Event, std::vector<TWindowEvent>& Out);
 
 private:
+  void TranslateInWindowUnits(const SDL_Event& Event, std::vector<TWindowEvent>& Out);
   void TranslateKey(const SDL_KeyboardEvent& Event, std::vector<TWindowEvent>& Out);
   void TranslateText(const char* Utf8, std::vector<TWindowEvent>& Out);
 
+  float units_per_point_;
   // The last key press was a shortcut: the text that follows it belongs to it.
   bool drop_next_text_ = false;
 };

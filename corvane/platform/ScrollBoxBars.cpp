@@ -50,20 +50,25 @@ TRectF TCustomScrollBox::ScrollBarTrack(TOrientation Orientation) const {
   return {0, Height() - ScrollBarThickness, right, Height()};
 }
 
-// The thumb's length is to the track's as the viewport's to the content's, and its place
-// on the free part of the track is the viewport position's on the scrolling range.
+TScrollBarGeometry TCustomScrollBox::BarGeometry(TOrientation Orientation) const {
+  const TRectF track = ScrollBarTrack(Orientation);
+  return {.TrackStart = StartAlong(track, Orientation),
+          .TrackLength = LengthAlong(track, Orientation),
+          .Viewport = Along(ViewportSize(), Orientation),
+          .Content = LengthAlong(ContentBounds(), Orientation),
+          .Position = Along(ViewportPosition(), Orientation),
+          .Range = Along(MaxViewportPosition(), Orientation),
+          .MinThumbLength = MinThumbLength};
+}
+
 TRectF TCustomScrollBox::ScrollBarThumb(TOrientation Orientation) const {
   const TRectF track = ScrollBarTrack(Orientation);
   if (track.IsEmpty()) return {};
-  const float trackLength = LengthAlong(track, Orientation);
-  const float content = LengthAlong(ContentBounds(), Orientation);
-  const float viewport = Along(ViewportSize(), Orientation);
-  const float length = std::clamp(trackLength * viewport / content, std::min(MinThumbLength, trackLength), trackLength);
-  const float range = Along(MaxViewportPosition(), Orientation);
-  const float offset = range > 0 ? (trackLength - length) * Along(ViewportPosition(), Orientation) / range : 0;
-  const float start = StartAlong(track, Orientation) + offset;
-  return Orientation == TOrientation::Vertical ? TRectF{track.Left, start, track.Right, start + length}
-                                               : TRectF{start, track.Top, start + length, track.Bottom};
+  const TScrollBarGeometry bar = BarGeometry(Orientation);
+  const float start = bar.ThumbStart();
+  const float end = start + bar.ThumbLength();
+  return Orientation == TOrientation::Vertical ? TRectF{track.Left, start, track.Right, end}
+                                               : TRectF{start, track.Top, end, track.Bottom};
 }
 
 void TCustomScrollBox::PaintScrollBars(TCanvas& Canvas) const {
@@ -107,15 +112,11 @@ void TCustomScrollBox::PressBar(TOrientation Orientation, TPointF LocalPoint) {
   SetViewportPosition(WithAlong(at, Orientation, Along(at, Orientation) + page));
 }
 
-// The grabbed point of the thumb stays under the pointer, within the track.
 void TCustomScrollBox::DragThumb(TPointF LocalPoint) {
   const TOrientation orientation = bar_press_->Orientation;
-  const TRectF track = ScrollBarTrack(orientation);
-  const float free = LengthAlong(track, orientation) - LengthAlong(ScrollBarThumb(orientation), orientation);
-  if (!(free > 0)) return;
-  const float thumbStart = Along(LocalPoint, orientation) - *bar_press_->ThumbGrab - StartAlong(track, orientation);
-  const float range = Along(MaxViewportPosition(), orientation);
-  SetViewportPosition(WithAlong(ViewportPosition(), orientation, thumbStart / free * range));
+  const float position =
+      BarGeometry(orientation).PositionForThumbAt(Along(LocalPoint, orientation) - *bar_press_->ThumbGrab);
+  SetViewportPosition(WithAlong(ViewportPosition(), orientation, position));
 }
 
 void TCustomScrollBox::MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) {

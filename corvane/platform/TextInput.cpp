@@ -20,6 +20,9 @@ constexpr int CaretBlinkInterval = 530;   // milliseconds the caret stays on, th
 constexpr double MultiClickInterval = 500; // milliseconds between the presses of a triple click
 constexpr float WheelLines = 3;             // lines one wheel notch scrolls
 constexpr float ScrollBarWidth = 4;
+// The bar is drawn thin, but a press this near the right edge reaches it.
+constexpr float ScrollBarReach = 12;
+constexpr float MinThumbLength = 8;
 constexpr std::string_view PasswordBullet = "\u2022";
 
 } // namespace
@@ -331,6 +334,41 @@ void TCustomTextInput::MouseWheel(TShiftState Shift, int WheelDelta, bool& Handl
   if (Handled) Repaint();
 }
 
+std::optional<TScrollBarGeometry> TCustomTextInput::ScrollBar() const {
+  const TRectF area = TextArea();
+  const float content = view_.ContentHeight();
+  if (editor_.LineMode() == TLineMode::SingleLine || content <= area.Height()) return std::nullopt;
+  return TScrollBarGeometry{.TrackStart = area.Top,
+                            .TrackLength = area.Height(),
+                            .Viewport = area.Height(),
+                            .Content = content,
+                            .Position = scroll_.Y,
+                            .Range = content - area.Height(),
+                            .MinThumbLength = MinThumbLength};
+}
+
+// A press on the thumb grabs it; one on the track above or below it pages towards it.
+bool TCustomTextInput::PressScrollBar(float X, float Y) {
+  const std::optional<TScrollBarGeometry> bar = ScrollBar();
+  if (!bar || X < TextArea().Right - ScrollBarReach) return false;
+  const float thumbStart = bar->ThumbStart();
+  if (Y >= thumbStart && Y <= thumbStart + bar->ThumbLength()) {
+    thumb_grab_ = Y - thumbStart;
+    return true;
+  }
+  const float page = std::max(TextArea().Height() - view_.LineHeight(), view_.LineHeight());
+  scroll_.Y += Y < thumbStart ? -page : page;
+  ClampScroll();
+  Repaint();
+  return true;
+}
+
+void TCustomTextInput::DragThumb(float Y) {
+  scroll_.Y = ScrollBar().value_or(TScrollBarGeometry{}).PositionForThumbAt(Y - *thumb_grab_);
+  ClampScroll();
+  Repaint();
+}
+
 // ---- Mouse ----
 
 TCustomTextInput::TClickUnit TCustomTextInput::CountClick(TShiftState Shift) {
@@ -365,7 +403,7 @@ void TCustomTextInput::MouseDown(TMouseButton Button, TShiftState Shift, float X
     ShowContextMenu(X, Y);
     return;
   }
-  if (Button != TMouseButton::mbLeft) return;
+  if (Button != TMouseButton::mbLeft || PressScrollBar(X, Y)) return;
   const std::size_t pos = PositionAtLocal({X, Y});
   drag_unit_ = CountClick(Shift);
   const bool extend = Shift.contains(TShiftStateFlag::ssShift) && drag_unit_ == TClickUnit::Character;
@@ -379,6 +417,10 @@ void TCustomTextInput::MouseDown(TMouseButton Button, TShiftState Shift, float X
 
 void TCustomTextInput::MouseMove(TShiftState Shift, float X, float Y) {
   TControl::MouseMove(Shift, X, Y);
+  if (thumb_grab_) {
+    DragThumb(Y);
+    return;
+  }
   if (!dragging_) return;
   SelectByClicks(PositionAtLocal({X, Y}), drag_unit_, TSelectionMode::Extend);
   AfterUserAction();
@@ -386,6 +428,7 @@ void TCustomTextInput::MouseMove(TShiftState Shift, float X, float Y) {
 
 void TCustomTextInput::MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) {
   dragging_ = false;
+  thumb_grab_.reset();
   TControl::MouseUp(Button, Shift, X, Y);
 }
 
@@ -475,12 +518,12 @@ void TCustomTextInput::PaintContent(TCanvas& Canvas) const {
 }
 
 void TCustomTextInput::PaintScrollBar(TCanvas& Canvas, const TRectF& Area) const {
-  const float content = view_.ContentHeight();
-  if (editor_.LineMode() == TLineMode::SingleLine || content <= Area.Height()) return;
-  const float thumb = std::max(Area.Height() * Area.Height() / content, 8.0F);
-  const float top = Area.Top + (Area.Height() - thumb) * scroll_.Y / (content - Area.Height());
+  const std::optional<TScrollBarGeometry> bar = ScrollBar();
+  if (!bar) return;
+  const float top = bar->ThumbStart();
   Canvas.Fill().SetColor(0x80808080);
-  Canvas.FillRect(TRectF{Area.Right - ScrollBarWidth, top, Area.Right, top + thumb}, 2, 2, AllCorners, 1);
+  Canvas.FillRect(TRectF{Area.Right - ScrollBarWidth, top, Area.Right, top + bar->ThumbLength()}, 2, 2, AllCorners,
+                  1);
 }
 
 } // namespace corvane

@@ -10,6 +10,7 @@
 
 #include <corvane/platform/AlphaColor.h>
 #include <corvane/platform/Control.h>
+#include <corvane/platform/ScrollBarGeometry.h>
 #include <corvane/platform/TextEditing.h>
 #include <corvane/platform/TextEditingKeys.h>
 #include <corvane/platform/TextEditingView.h>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace corvane {
@@ -169,6 +171,11 @@ private:
   [[nodiscard]] TClickUnit CountClick(TShiftState Shift);
   void ShowContextMenu(float X, float Y);
   void UpdateContextMenu(TObject*);
+  // A memo's bar while its text is taller than its box.
+  [[nodiscard]] std::optional<TScrollBarGeometry> ScrollBar() const;
+  // Whether a left press at (X, Y) was on the bar, which then took it.
+  bool PressScrollBar(float X, float Y);
+  void DragThumb(float Y);
   void PaintScrollBar(TCanvas& Canvas, const TRectF& Area) const;
 
   TTextEditor editor_;
@@ -188,6 +195,8 @@ private:
   int clicks_ = 0;
   double last_click_time_ = -1e9;
   TPointF scroll_;
+  // Where on the thumb of the memo's bar the pointer holds it, during a drag.
+  std::optional<float> thumb_grab_;
   std::unique_ptr<TTimer> blink_timer_;
   TPopupMenu* context_menu_ = nullptr; // owned as a component
   TNotifyEvent on_change_;

@@ -378,6 +378,41 @@ TEST_F(TextFields, AMemoScrollsWithTheCaretAndTheWheel) {
   EXPECT_GT(memo->CaretPosition(), 0);
 }
 
+TEST_F(TextFields, AMemosScrollBarPagesOnItsTrackAndFollowsADraggedThumb) {
+  TMemo* memo = Add<TMemo>("Memo", 0);
+  memo->SetBounds(0, 0, 200, 60);
+  std::vector<std::string> lines;
+  for (int i = 0; i < 40; ++i) lines.push_back("line " + std::to_string(i));
+  memo->SetLines(lines);
+  memo->SetFocus();
+  Key(vk::Home, CtrlKey);
+  const std::size_t caret = memo->CaretPosition();
+  const float barX = 200 - 6;
+  const auto press = [&](float Y) { memo->MouseDown(TMouseButton::mbLeft, {TShiftStateFlag::ssLeft}, barX, Y); };
+  const auto release = [&](float Y) { memo->MouseUp(TMouseButton::mbLeft, {}, barX, Y); };
+
+  press(50); // on the track below the thumb, which sits at the top
+  release(50);
+  const float paged = memo->ScrollOffset().Y;
+  EXPECT_GT(paged, 0);
+  EXPECT_LT(paged, 60) << "a page is less than the box's height";
+  EXPECT_EQ(memo->CaretPosition(), caret) << "a press on the bar places no caret";
+
+  Key(vk::Home, CtrlKey);
+  ASSERT_EQ(memo->ScrollOffset().Y, 0);
+  press(4); // the thumb, at the top of the track
+  memo->MouseMove({TShiftStateFlag::ssLeft}, barX, 500);
+  const float bottom = memo->ScrollOffset().Y;
+  EXPECT_GT(bottom, paged) << "dragged to the end of the track";
+  memo->MouseMove({TShiftStateFlag::ssLeft}, barX, 4);
+  EXPECT_EQ(memo->ScrollOffset().Y, 0) << "and back";
+  release(4);
+  memo->MouseMove({}, barX, 500);
+  EXPECT_EQ(memo->ScrollOffset().Y, 0) << "after the release a move drags nothing";
+  EXPECT_EQ(memo->SelLength(), 0);
+  EXPECT_EQ(memo->CaretPosition(), caret);
+}
+
 TEST_F(TextFields, WrappedMemoMovesDownThroughWrappedLines) {
   TMemo* memo = Add<TMemo>("Memo", 0);
   memo->SetBounds(0, 0, 80, 100); // about ten characters a line

@@ -146,8 +146,8 @@ void BM_ResizeFrame(benchmark::State& State) {
     const int width = narrow ? ShowcaseWidth - 80 : ShowcaseWidth;
     narrow = !narrow;
     window.Window().RequestSize(width, ShowcaseHeight);
-    while (form->Width() != width) window.RunTurn();
-    Settle(window);
+    // A turn that runs owed layout work paints after it: the last turn shows the settled form.
+    while (form->Width() != width || LayoutPending(*form)) window.RunTurn();
   }
 }
 BENCHMARK(BM_ResizeFrame)->Unit(benchmark::kMillisecond);

@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 namespace corvane {
 
@@ -21,11 +22,12 @@ namespace corvane {
 
 struct TSdlWindow::TImpl {
   SDL_Window* Window = nullptr;
-  SDL_Renderer* Renderer = nullptr;
-  // The picture is painted by Cairo into Picture (ARGB32, SDL's ARGB8888) and handed to the
-  // renderer through Texture, both of the window's size in pixels.
-  SDL_Texture* Texture = nullptr;
+  // The picture is painted by Cairo into Picture (ARGB32, SDL's ARGB8888) and copied onto
+  // the window's own surface: the picture is made on the processor, so the window needs
+  // nothing of a graphics driver but to show pixels.
   cairo_surface_t* Picture = nullptr;
+  // Picture's pixels as SDL sees them, for the copy.
+  SDL_Surface* PictureView = nullptr;
   // The system cursors made so far, by SDL's cursor number.
   std::array<SDL_Cursor*, SDL_NUM_SYSTEM_CURSORS> Cursors{};
   // SDL's window units per point; known once the video driver is running.
@@ -42,23 +44,22 @@ struct TSdlWindow::TImpl {
       if (cursor != nullptr) SDL_FreeCursor(cursor);
     }
     ReleasePicture();
-    if (Renderer != nullptr) SDL_DestroyRenderer(Renderer);
     if (Window != nullptr) SDL_DestroyWindow(Window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
   void ReleasePicture() {
+    if (PictureView != nullptr) SDL_FreeSurface(PictureView);
     if (Picture != nullptr) cairo_surface_destroy(Picture);
-    if (Texture != nullptr) SDL_DestroyTexture(Texture);
+    PictureView = nullptr;
     Picture = nullptr;
-    Texture = nullptr;
   }
 
-  [[nodiscard]] std::pair<int, int> PixelSize() const {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(Renderer, &width, &height);
-    return {width, height};
+  // The window's surface, of its size in pixels; SDL makes it anew after a resize.
+  [[nodiscard]] SDL_Surface& Surface() const {
+    SDL_Surface* surface = SDL_GetWindowSurface(Window);
+    if (surface == nullptr) throw Exception(fmt::format("Cannot draw in a window: {}", SDL_GetError()));
+    return *surface;
   }
 
   // (Re)creates the picture when the window's size in pixels changed.
@@ -67,15 +68,25 @@ struct TSdlWindow::TImpl {
         cairo_image_surface_get_height(Picture) == Height)
       return;
     ReleasePicture();
-    Texture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, Width, Height);
-    if (Texture == nullptr) throw Exception(fmt::format("Cannot make a window picture: {}", SDL_GetError()));
     Picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Width, Height);
+    PictureView = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(Picture), Width, Height, 32,
+                                                     cairo_image_surface_get_stride(Picture),
+                                                     SDL_PIXELFORMAT_ARGB8888);
+    if (PictureView == nullptr) throw Exception(fmt::format("Cannot make a window picture: {}", SDL_GetError()));
+    // The picture replaces what the window showed: a copy, not a blend.
+    SDL_SetSurfaceBlendMode(PictureView, SDL_BLENDMODE_NONE);
   }
 };
 
 TSdlWindow::TSdlWindow(const std::string& Title, int Width, int Height) : impl_(std::make_unique<TImpl>()) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Exception(fmt::format("Cannot open a window: {}", SDL_GetError()));
   const char* driver = SDL_GetCurrentVideoDriver();
+  // On X11 the window's surface is shared memory with the X server; left to itself SDL would
+  // put it behind OpenGL, which without a graphics card is a software rasteriser that costs
+  // several times the painting. Other systems have no surface of their own and keep SDL's
+  // choice; SDL_FRAMEBUFFER_ACCELERATION in the environment still decides.
+  if (driver != nullptr && std::string_view(driver) == "x11")
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   impl_->UnitsPerPoint =
       window::DesktopScale(driver != nullptr ? driver : "", std::getenv("CORVANE_SCALE"), std::getenv("GDK_SCALE"));
   impl_->Translator = window::TSdlEventTranslator(impl_->UnitsPerPoint);
@@ -83,8 +94,6 @@ TSdlWindow::TSdlWindow(const std::string& Title, int Width, int Height) : impl_(
                                    impl_->ToUnits(static_cast<float>(Width)), impl_->ToUnits(static_cast<float>(Height)),
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
   if (impl_->Window == nullptr) throw Exception(fmt::format("Cannot open a window: {}", SDL_GetError()));
-  impl_->Renderer = SDL_CreateRenderer(impl_->Window, -1, 0);
-  if (impl_->Renderer == nullptr) throw Exception(fmt::format("Cannot draw in a window: {}", SDL_GetError()));
   SDL_StartTextInput();
 }
 
@@ -137,7 +146,7 @@ int TSdlWindow::Height() const {
 float TSdlWindow::PixelRatio() const {
   const int points = Width();
   if (points <= 0) return 1;
-  const float ratio = static_cast<float>(impl_->PixelSize().first) / static_cast<float>(points);
+  const float ratio = static_cast<float>(impl_->Surface().w) / static_cast<float>(points);
   return ratio > 0 ? ratio : 1;
 }
 
@@ -169,9 +178,9 @@ std::vector<TWindowEvent> TSdlWindow::WaitEvents(int TimeoutMs) {
 // ---- Presenting ----
 
 void TSdlWindow::Present(const std::function<void(TCanvas&)>& Paint, float Scale) {
-  const auto [width, height] = impl_->PixelSize();
-  if (width <= 0 || height <= 0) return;
-  impl_->EnsurePicture(width, height);
+  SDL_Surface& target = impl_->Surface();
+  if (target.w <= 0 || target.h <= 0) return;
+  impl_->EnsurePicture(target.w, target.h);
   {
     render::TCairoCanvas canvas(impl_->Picture, Scale);
     canvas.BeginScene();
@@ -179,10 +188,8 @@ void TSdlWindow::Present(const std::function<void(TCanvas&)>& Paint, float Scale
     canvas.EndScene();
   }
   cairo_surface_flush(impl_->Picture);
-  SDL_UpdateTexture(impl_->Texture, nullptr, cairo_image_surface_get_data(impl_->Picture),
-                    cairo_image_surface_get_stride(impl_->Picture));
-  SDL_RenderCopy(impl_->Renderer, impl_->Texture, nullptr, nullptr);
-  SDL_RenderPresent(impl_->Renderer);
+  if (SDL_BlitSurface(impl_->PictureView, nullptr, &target, nullptr) != 0 || SDL_UpdateWindowSurface(impl_->Window) != 0)
+    throw Exception(fmt::format("Cannot show the window's picture: {}", SDL_GetError()));
 }
 
 void TSdlWindow::SaveScreenshot(const std::string& FileName) const {

@@ -5,67 +5,28 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <corvane/platform/RegularFile.h>
+
 #include <cerrno>
 #include <cstring>
-#include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace corvane::host {
 
 namespace {
 
-// Closes the descriptor on every way out.
-class TFileDescriptor {
-public:
-  explicit TFileDescriptor(int Descriptor) : descriptor_(Descriptor) {}
-  ~TFileDescriptor() {
-    if (descriptor_ >= 0) ::close(descriptor_);
+// The program's words for a file it will not read, which scripts may match: the reader's
+// own are made for messages about pictures a form names.
+std::string Describe(const TFileProblem& Problem, std::uintmax_t MaxBytes) {
+  switch (Problem.Kind) {
+  case TFileProblem::TKind::Unreadable:
+    if (Problem.Error == ENOENT) return "no such file";
+    return fmt::format("cannot read the file ({})", std::strerror(Problem.Error));
+  case TFileProblem::TKind::Directory: return "is a directory, not a form file";
+  case TFileProblem::TKind::OtherKind: return "not a regular file";
+  case TFileProblem::TKind::TooLarge:
+    return fmt::format("the file is {} bytes, more than the limit of {} (--max-file-size)", Problem.Size, MaxBytes);
   }
-  TFileDescriptor(const TFileDescriptor&) = delete;
-  TFileDescriptor& operator=(const TFileDescriptor&) = delete;
-  [[nodiscard]] int Get() const { return descriptor_; }
-
-private:
-  int descriptor_;
-};
-
-[[noreturn]] void Refuse(const std::filesystem::path& Path, std::string_view Reason) {
-  throw EInputProblem(fmt::format("{}: {}", Path.string(), Reason));
-}
-
-std::string DescribeOpenError(int Error) {
-  if (Error == ENOENT) return "no such file";
-  return fmt::format("cannot read the file ({})", std::strerror(Error));
-}
-
-// What was opened, not what the name pointed to a moment earlier, must be a regular file
-// within the limit.
-void CheckRegularFile(const std::filesystem::path& Path, int Descriptor, std::uintmax_t MaxBytes) {
-  struct stat status {};
-  if (::fstat(Descriptor, &status) != 0) Refuse(Path, DescribeOpenError(errno));
-  if (S_ISDIR(status.st_mode)) Refuse(Path, "is a directory, not a form file");
-  if (!S_ISREG(status.st_mode)) Refuse(Path, "not a regular file");
-  if (static_cast<std::uintmax_t>(status.st_size) > MaxBytes)
-    Refuse(Path, fmt::format("the file is {} bytes, more than the limit of {} (--max-file-size)", status.st_size,
-                             MaxBytes));
-}
-
-// Reads to the end, but never past the limit: the file may grow while it is read.
-std::string ReadAll(const std::filesystem::path& Path, int Descriptor, std::uintmax_t MaxBytes) {
-  std::string text;
-  std::vector<char> buffer(std::size_t{1} << 16);
-  while (true) {
-    const ssize_t got = ::read(Descriptor, buffer.data(), buffer.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) Refuse(Path, DescribeOpenError(errno));
-    if (got == 0) return text;
-    if (text.size() + static_cast<std::size_t>(got) > MaxBytes)
-      Refuse(Path, fmt::format("the file is more than the limit of {} bytes (--max-file-size)", MaxBytes));
-    text.append(buffer.data(), static_cast<std::size_t>(got));
-  }
+  return "cannot read the file";
 }
 
 } // namespace
@@ -84,13 +45,9 @@ void AddInputLimitOptions(CLI::App& Command, TInputLimits& Limits) {
 }
 
 std::string ReadFormText(const std::filesystem::path& Path, const TInputLimits& Limits) {
-  // Opened without blocking, so that a named pipe with no writer cannot hold the program.
-  const TFileDescriptor file(::open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (file.Get() < 0) Refuse(Path, DescribeOpenError(errno));
-  CheckRegularFile(Path, file.Get(), Limits.MaxFileBytes);
-  // A regular file's reads wait for the disk as they should.
-  ::fcntl(file.Get(), F_SETFL, ::fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK);
-  return ReadAll(Path, file.Get(), Limits.MaxFileBytes);
+  TFileRead read = TryReadRegularFile(Path.string(), Limits.MaxFileBytes);
+  if (read.Problem) throw EInputProblem(fmt::format("{}: {}", Path.string(), Describe(*read.Problem, Limits.MaxFileBytes)));
+  return {read.Bytes.begin(), read.Bytes.end()};
 }
 
 } // namespace corvane::host

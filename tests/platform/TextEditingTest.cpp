@@ -175,6 +175,16 @@ protected:
     form.KeyDown(Key, ch, Shift);
   }
   void Type(const std::string& Text) { Play(form, *static_cast<TCustomTextInput*>(form.Focused()), testing::Type(Text)); }
+  // A memo 200 x 60 with forty short lines, far more than it shows, the caret at the end.
+  TMemo* AddFocusedMemoOf40Lines() {
+    TMemo* memo = Add<TMemo>("Memo", 0);
+    memo->SetBounds(0, 0, 200, 60);
+    std::vector<std::string> lines;
+    for (int i = 0; i < 40; ++i) lines.push_back("line " + std::to_string(i));
+    memo->SetLines(lines);
+    memo->SetFocus();
+    return memo;
+  }
 };
 
 TEST_F(TextFields, KeySequencesLeaveTheExpectedTextCaretAndSelection) { RunEditingCases(PortableEditingCases()); }
@@ -354,12 +364,7 @@ TEST_F(TextFields, AnEditScrollsSidewaysToKeepTheCaretInView) {
 }
 
 TEST_F(TextFields, AMemoScrollsWithTheCaretAndTheWheel) {
-  TMemo* memo = Add<TMemo>("Memo", 0);
-  memo->SetBounds(0, 0, 200, 60);
-  std::vector<std::string> lines;
-  for (int i = 0; i < 40; ++i) lines.push_back("line " + std::to_string(i));
-  memo->SetLines(lines);
-  memo->SetFocus();
+  TMemo* memo = AddFocusedMemoOf40Lines();
   EXPECT_GT(memo->ScrollOffset().Y, 0) << "the caret at the end is in view";
   EXPECT_LE(memo->CaretBounds().Bottom, 60);
   Key(vk::Home, CtrlKey);
@@ -379,12 +384,7 @@ TEST_F(TextFields, AMemoScrollsWithTheCaretAndTheWheel) {
 }
 
 TEST_F(TextFields, AMemosScrollBarPagesOnItsTrackAndFollowsADraggedThumb) {
-  TMemo* memo = Add<TMemo>("Memo", 0);
-  memo->SetBounds(0, 0, 200, 60);
-  std::vector<std::string> lines;
-  for (int i = 0; i < 40; ++i) lines.push_back("line " + std::to_string(i));
-  memo->SetLines(lines);
-  memo->SetFocus();
+  TMemo* memo = AddFocusedMemoOf40Lines();
   Key(vk::Home, CtrlKey);
   const std::size_t caret = memo->CaretPosition();
   const float barX = 200 - 6;

@@ -4,6 +4,7 @@
 #include <corvane/controls/ThemedControl.h>
 
 #include <corvane/controls/FamilyControls.h>
+#include <corvane/controls/Legibility.h>
 #include <corvane/platform/Canvas.h>
 #include <corvane/platform/DestructionWatch.h>
 #include <corvane/theme/StyleController.h>
@@ -95,11 +96,16 @@ void TCorvaneThemedControl::DoExit() {
   RepaintUnlessLoading();
 }
 
+TAlphaColor TCorvaneThemedControl::InkColor() const { return Theme().GetEffectiveFontColor(); }
+
+TAlphaColor TCorvaneThemedControl::PageColor() const { return PageUnder(InkColor()); }
+
 void TCorvaneThemedControl::PaintFocusRing(TCanvas& Canvas, const TRectF& Rect, float Radius) const {
   if (!IsFocused()) return;
   const TCanvasStateSaver saver(Canvas);
   Canvas.Stroke().SetKind(TBrushKind::Solid);
-  Canvas.Stroke().SetColor(Theme().GetEffectiveButtonBackgroundColor());
+  const TAlphaColor accent = Theme().GetEffectiveButtonBackgroundColor();
+  Canvas.Stroke().SetColor(StandsOut(accent, PageColor(), PartContrast) ? accent : InkColor());
   Canvas.Stroke().SetThickness(FocusRingThickness);
   Canvas.Stroke().SetDash(TStrokeDash::Solid);
   Canvas.DrawRect(Rect.Inflate(FocusRingGap, FocusRingGap), Radius + FocusRingGap, Radius + FocusRingGap, AllCorners, FocusRingOpacity);

@@ -43,8 +43,12 @@ protected:
   // Runs when the controller's scheme or sets change; repaints by default.
   virtual void StyleChanged();
   void RepaintUnlessLoading();
-  // A ring just outside Rect in the theme's accent colour, drawn while the control has the
-  // keyboard.
+  // The theme's text colour, and the page it is meant to be read on (white under dark text,
+  // black under light text): what a control's parts must stand out from.
+  [[nodiscard]] TAlphaColor InkColor() const;
+  [[nodiscard]] TAlphaColor PageColor() const;
+  // A ring just outside Rect in the theme's accent colour (in its text colour where the
+  // accent would vanish on the page), drawn while the control has the keyboard.
   void PaintFocusRing(TCanvas& Canvas, const TRectF& Rect, float Radius) const;
   // Writes a one-line caption into Rect, left-aligned and centred vertically, in the
   // captions' font.

@@ -3,7 +3,7 @@
 #include <corvane/controls/ProgressBar.h>
 
 #include <corvane/controls/Legibility.h>
-#include <corvane/platform/Animation.h>
+#include <corvane/controls/InnerAnimation.h>
 #include <corvane/platform/Canvas.h>
 #include <corvane/theme/StyleController.h>
 
@@ -29,15 +29,11 @@ const TClassInfo& TCorvaneProgressBar::StaticClassInfo() {
 TCorvaneProgressBar::TCorvaneProgressBar(TComponent* AOwner) : TCorvaneRangeControl(AOwner) {
   SetBounds(0, 0, 200, 20);
   SetCanFocus(false);
-  auto* sweep = new TFloatAnimation(this);
-  sweep->SetParent(this);
-  sweep->SetStored(false);
-  sweep->SetPropertyName("SweepPosition");
-  sweep->SetStartValue(0);
-  sweep->SetStopValue(1);
-  sweep->SetDuration(SweepSeconds);
-  sweep->SetLoop(true);
-  FSweep = sweep;
+  FSweep = AddInnerAnimation(*this, "SweepPosition");
+  FSweep->SetStartValue(0);
+  FSweep->SetStopValue(1);
+  FSweep->SetDuration(SweepSeconds);
+  FSweep->SetLoop(true);
 }
 
 TCorvaneProgressBar::~TCorvaneProgressBar() { BeforeDestruction(); }

@@ -3,7 +3,7 @@
 #include <corvane/controls/Switch.h>
 
 #include <corvane/controls/Legibility.h>
-#include <corvane/platform/Animation.h>
+#include <corvane/controls/InnerAnimation.h>
 #include <corvane/platform/Canvas.h>
 #include <corvane/theme/StyleController.h>
 
@@ -34,13 +34,9 @@ const TClassInfo& TCorvaneSwitch::StaticClassInfo() {
 }
 
 TCorvaneSwitch::TCorvaneSwitch(TComponent* AOwner) : TCorvaneToggleControl(AOwner) {
-  auto* slide = new TFloatAnimation(this);
-  slide->SetParent(this);
-  slide->SetStored(false);
-  slide->SetPropertyName("ThumbPosition");
-  slide->SetInterpolation(TInterpolationType::Quadratic);
-  slide->SetAnimationType(TAnimationType::Out);
-  FSlide = slide;
+  FSlide = AddInnerAnimation(*this, "ThumbPosition");
+  FSlide->SetInterpolation(TInterpolationType::Quadratic);
+  FSlide->SetAnimationType(TAnimationType::Out);
 }
 
 TCorvaneSwitch::~TCorvaneSwitch() { BeforeDestruction(); }
@@ -52,20 +48,8 @@ void TCorvaneSwitch::SetIsChecked(bool Value) {
     FThumbPosition = FIsChecked ? 1.0F : 0.0F;
     return;
   }
-  SlideThumb();
+  SlideFraction(*FSlide, FThumbPosition, FIsChecked ? 1.0F : 0.0F, SlideSeconds);
   FOnSwitch(this);
-}
-
-void TCorvaneSwitch::SlideThumb() {
-  const float target = FIsChecked ? 1.0F : 0.0F;
-  FSlide->StopAtCurrent();
-  // A slide reversed halfway takes only the time of the way back.
-  const float distance = std::abs(target - FThumbPosition);
-  if (distance <= 0) return;
-  FSlide->SetStartValue(FThumbPosition);
-  FSlide->SetStopValue(target);
-  FSlide->SetDuration(SlideSeconds * distance);
-  FSlide->Start();
 }
 
 bool TCorvaneSwitch::IsSliding() const { return FSlide->Running(); }

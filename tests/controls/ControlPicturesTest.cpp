@@ -186,7 +186,8 @@ TEST_P(ThemedPictures, MatchTheirReferencePicture) {
   ExpectPictureMatches(form, group.Name + "-" + scheme.Name + ".png");
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, ThemedPictures, ::testing::Combine(::testing::ValuesIn(Groups), ::testing::ValuesIn(Schemes)),
+INSTANTIATE_TEST_SUITE_P(Groups, ThemedPictures,
+                         ::testing::Combine(::testing::ValuesIn(Groups), ::testing::ValuesIn(Schemes)),
                          [](const auto& Info) {
                            return std::get<0>(Info.param).Name + "_" + std::get<1>(Info.param).Name;
                          });

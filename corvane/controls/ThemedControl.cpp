@@ -27,51 +27,31 @@ TCorvaneThemedControl::TCorvaneThemedControl(TComponent* AOwner) : TControl(AOwn
   SetCanFocus(true);
 }
 
-TCorvaneThemedControl::~TCorvaneThemedControl() {
-  if (FStyleController != nullptr)
-    FStyleController->Unsubscribe(TNotifyEvent(this, &TCorvaneThemedControl::StyleControllerChanged));
-}
+TCorvaneThemedControl::~TCorvaneThemedControl() = default;
 
 int TCorvaneThemedControl::LayoutIndex() const { return FamilyLayoutIndex(*this); }
 
 void TCorvaneThemedControl::SetLayoutIndex(int Value) { SetFamilyLayoutIndex(*this, Value); }
 
 void TCorvaneThemedControl::SetStyleController(TCorvaneStyleController* Value) {
-  if (Value == FStyleController) return;
-  const TNotifyEvent handler(this, &TCorvaneThemedControl::StyleControllerChanged);
-  if (FStyleController != nullptr) {
-    FStyleController->Unsubscribe(handler);
-    RemoveFreeNotification(FStyleController);
-  }
-  FStyleController = Value;
-  if (FStyleController != nullptr) {
-    FreeNotification(FStyleController);
-    FStyleController->Subscribe(handler);
-  }
+  if (Value == FStyleController.Get()) return;
+  FStyleController.Set(Value);
   StyleChanged();
 }
 
 const TCorvaneStyleController& TCorvaneThemedControl::Theme() const {
-  if (FStyleController != nullptr) return *FStyleController;
+  if (const TCorvaneStyleController* own = FStyleController.Get(); own != nullptr) return *own;
   static const TCorvaneStyleController defaults(nullptr);
   return defaults;
 }
 
+// Also when the controller is destroyed: the control then paints in the defaults.
 void TCorvaneThemedControl::StyleControllerChanged(TObject* /*Sender*/) { StyleChanged(); }
 
 void TCorvaneThemedControl::StyleChanged() { RepaintUnlessLoading(); }
 
 void TCorvaneThemedControl::RepaintUnlessLoading() {
   if (!IsLoading() && !IsDestroying()) Repaint();
-}
-
-void TCorvaneThemedControl::Notification(TComponent* AComponent, TOperation Operation) {
-  TControl::Notification(AComponent, Operation);
-  // A controller being destroyed calls nobody any more: it is not asked to unsubscribe.
-  if (Operation == TOperation::opRemove && AComponent == FStyleController) {
-    FStyleController = nullptr;
-    RepaintUnlessLoading();
-  }
 }
 
 void TCorvaneThemedControl::Loaded() {

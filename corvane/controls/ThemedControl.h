@@ -12,6 +12,7 @@
 #include <corvane/platform/AlphaColor.h>
 #include <corvane/platform/Control.h>
 #include <corvane/platform/Properties.h>
+#include <corvane/theme/StyleControllerLink.h>
 #include <corvane/types/CorvaneCSS.h>
 
 #include <string>
@@ -32,7 +33,7 @@ public:
   [[nodiscard]] int LayoutIndex() const;
   void SetLayoutIndex(int Value);
 
-  [[nodiscard]] TCorvaneStyleController* StyleController() const { return FStyleController; }
+  [[nodiscard]] TCorvaneStyleController* StyleController() const { return FStyleController.Get(); }
   void SetStyleController(TCorvaneStyleController* Value);
 
   void Loaded() override;
@@ -40,7 +41,8 @@ public:
 protected:
   // The controller the colours come from: the control's own, else the shared default one.
   [[nodiscard]] const TCorvaneStyleController& Theme() const;
-  // Runs when the controller's scheme or sets change; repaints by default.
+  // Runs when the controller, its scheme or its sets change, and when the controller is
+  // destroyed; repaints by default.
   virtual void StyleChanged();
   void RepaintUnlessLoading();
   // The theme's text colour, and the page it is meant to be read on (white under dark text,
@@ -55,7 +57,6 @@ protected:
   static void PaintCaption(TCanvas& Canvas, const TRectF& Rect, const std::string& Text, TAlphaColor Color,
                            float Opacity);
 
-  void Notification(TComponent* AComponent, TOperation Operation) override;
   void Resize() override;
   void DoEnter() override;
   void DoExit() override;
@@ -64,7 +65,7 @@ private:
   void StyleControllerChanged(TObject* Sender);
 
   TCorvaneCSS FCorvaneCSS;
-  TCorvaneStyleController* FStyleController = nullptr;
+  TStyleControllerLink FStyleController{TNotifyEvent(this, &TCorvaneThemedControl::StyleControllerChanged)};
 };
 
 // The published properties every themed control adds: CorvaneCSS, LayoutIndex and

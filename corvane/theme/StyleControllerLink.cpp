@@ -11,7 +11,8 @@ const TClassInfo& TStyleControllerLink::StaticClassInfo() {
   return info;
 }
 
-TStyleControllerLink::TStyleControllerLink(TNotifyEvent OnChange) : TComponent(nullptr), FOnChange(std::move(OnChange)) {}
+TStyleControllerLink::TStyleControllerLink(TNotifyEvent OnChange)
+    : TComponent(nullptr), FOnChange(std::move(OnChange)) {}
 
 TStyleControllerLink::~TStyleControllerLink() {
   BeforeDestruction();

@@ -4,8 +4,7 @@
 #include <corvane/platform/ScrollBox.h>
 
 #include <corvane/platform/Canvas.h>
-
-#include <algorithm>
+#include <corvane/platform/ScrollThumb.h>
 
 namespace corvane {
 
@@ -36,6 +35,15 @@ TPointF WithAlong(TPointF Point, TOrientation Orientation, float Value) {
   return Orientation == TOrientation::Horizontal ? TPointF{Value, Point.Y} : TPointF{Point.X, Value};
 }
 
+TScrollBarMeasure MeasureBar(const TCustomScrollBox& Box, TOrientation Orientation) {
+  return {LengthAlong(Box.ScrollBarTrack(Orientation), Orientation),
+          Along(Box.ViewportSize(), Orientation),
+          LengthAlong(Box.ContentBounds(), Orientation),
+          Along(Box.ViewportPosition(), Orientation),
+          Along(Box.MaxViewportPosition(), Orientation),
+          TCustomScrollBox::MinThumbLength};
+}
+
 } // namespace
 
 TRectF TCustomScrollBox::ScrollBarTrack(TOrientation Orientation) const {
@@ -50,20 +58,13 @@ TRectF TCustomScrollBox::ScrollBarTrack(TOrientation Orientation) const {
   return {0, Height() - ScrollBarThickness, right, Height()};
 }
 
-// The thumb's length is to the track's as the viewport's to the content's, and its place
-// on the free part of the track is the viewport position's on the scrolling range.
 TRectF TCustomScrollBox::ScrollBarThumb(TOrientation Orientation) const {
   const TRectF track = ScrollBarTrack(Orientation);
   if (track.IsEmpty()) return {};
-  const float trackLength = LengthAlong(track, Orientation);
-  const float content = LengthAlong(ContentBounds(), Orientation);
-  const float viewport = Along(ViewportSize(), Orientation);
-  const float length = std::clamp(trackLength * viewport / content, std::min(MinThumbLength, trackLength), trackLength);
-  const float range = Along(MaxViewportPosition(), Orientation);
-  const float offset = range > 0 ? (trackLength - length) * Along(ViewportPosition(), Orientation) / range : 0;
-  const float start = StartAlong(track, Orientation) + offset;
-  return Orientation == TOrientation::Vertical ? TRectF{track.Left, start, track.Right, start + length}
-                                               : TRectF{start, track.Top, start + length, track.Bottom};
+  const TScrollThumbSpan span = ScrollThumbSpan(MeasureBar(*this, Orientation));
+  const float start = StartAlong(track, Orientation) + span.Start;
+  return Orientation == TOrientation::Vertical ? TRectF{track.Left, start, track.Right, start + span.Length}
+                                               : TRectF{start, track.Top, start + span.Length, track.Bottom};
 }
 
 void TCustomScrollBox::PaintScrollBars(TCanvas& Canvas) const {
@@ -110,12 +111,10 @@ void TCustomScrollBox::PressBar(TOrientation Orientation, TPointF LocalPoint) {
 // The grabbed point of the thumb stays under the pointer, within the track.
 void TCustomScrollBox::DragThumb(TPointF LocalPoint) {
   const TOrientation orientation = bar_press_->Orientation;
-  const TRectF track = ScrollBarTrack(orientation);
-  const float free = LengthAlong(track, orientation) - LengthAlong(ScrollBarThumb(orientation), orientation);
-  if (!(free > 0)) return;
-  const float thumbStart = Along(LocalPoint, orientation) - *bar_press_->ThumbGrab - StartAlong(track, orientation);
-  const float range = Along(MaxViewportPosition(), orientation);
-  SetViewportPosition(WithAlong(ViewportPosition(), orientation, thumbStart / free * range));
+  const float thumbStart =
+      Along(LocalPoint, orientation) - *bar_press_->ThumbGrab - StartAlong(ScrollBarTrack(orientation), orientation);
+  if (const std::optional<float> position = ScrollPositionForThumb(MeasureBar(*this, orientation), thumbStart))
+    SetViewportPosition(WithAlong(ViewportPosition(), orientation, *position));
 }
 
 void TCustomScrollBox::MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) {

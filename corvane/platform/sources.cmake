@@ -31,6 +31,7 @@ list(APPEND area_sources
   ScrollBoxBars.cpp
   ScrollBoxInput.cpp
   ScrollBoxReveal.cpp
+  ScrollThumb.cpp
   TabControl.cpp
   Text.cpp
   FormatSettings.cpp

@@ -16,6 +16,7 @@ corvane_add_test_suite(controls
   controls/ControlPicturesTest.cpp
   controls/ResizeHandlerTest.cpp
   controls/RuntimeCSSEditorTest.cpp
+  controls/SmallControlsFormTest.cpp
   controls/FamilyControlsTest.cpp
   controls/GridTest.cpp
   controls/LegibilityTest.cpp

@@ -114,8 +114,6 @@ TCorvaneAdvancedButton::~TCorvaneAdvancedButton() {
   BeforeDestruction();
   LeaveGroupIndex();
   UnlinkTabControl();
-  if (FStyleController != nullptr)
-    FStyleController->Unsubscribe(TNotifyEvent(this, &TCorvaneAdvancedButton::StyleControllerChanged));
   FFont.SetOnChanged({});
   // The badge goes before the records it reads; the glow goes with the other owned components.
   delete FBadge;
@@ -127,8 +125,6 @@ void TCorvaneAdvancedButton::Notification(TComponent* AComponent, TOperation Ope
   if (Operation != TOperation::opRemove) return;
   if (AComponent == FBadge) FBadge = nullptr;
   if (AComponent == FGlowEffect) FGlowEffect = nullptr;
-  // A controller being destroyed is not asked to unsubscribe: it calls nobody any more.
-  if (AComponent == FStyleController) FStyleController = nullptr;
   if (AComponent == FTabControl) UnlinkTabControl();
 }
 
@@ -317,24 +313,17 @@ void TCorvaneAdvancedButton::UpdateBadgePulsate() {
 // ---- Style controller ----
 
 void TCorvaneAdvancedButton::SetStyleController(TCorvaneStyleController* Value) {
-  if (Value == FStyleController) return;
-  const TNotifyEvent handler(this, &TCorvaneAdvancedButton::StyleControllerChanged);
-  if (FStyleController != nullptr) {
-    FStyleController->Unsubscribe(handler);
-    RemoveFreeNotification(FStyleController);
-  }
-  FStyleController = Value;
-  if (FStyleController != nullptr) {
-    FreeNotification(FStyleController);
-    FStyleController->Subscribe(handler);
-    FButtonStyle = TCorvaneButtonStyle::bsColorScheme;
-  }
+  if (Value == FStyleController.Get()) return;
+  FStyleController.Set(Value);
+  if (Value != nullptr) FButtonStyle = TCorvaneButtonStyle::bsColorScheme;
   UpdateAppearance();
   if (!IsLoading()) Repaint();
 }
 
+// Also called when the controller is destroyed; the link is empty then, with nothing to
+// take an appearance from.
 void TCorvaneAdvancedButton::StyleControllerChanged(TObject* /*Sender*/) {
-  if (FStyleController == nullptr) return;
+  if (FStyleController.Get() == nullptr) return;
   UpdateAppearance();
   RepaintUnlessLoading();
 }

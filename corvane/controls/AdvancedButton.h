@@ -30,6 +30,7 @@
 #include <corvane/platform/Event.h>
 #include <corvane/platform/Font.h>
 #include <corvane/platform/TextLayout.h>
+#include <corvane/theme/StyleControllerLink.h>
 #include <corvane/types/CSSEnums.h>
 
 #include <cstdint>
@@ -254,7 +255,7 @@ public:
   [[nodiscard]] float RadiusY() const { return FRadiusY; }
   void SetRadiusY(float Value);
   // Not owned; the button is told when the controller is destroyed and forgets it.
-  [[nodiscard]] TCorvaneStyleController* StyleController() const { return FStyleController; }
+  [[nodiscard]] TCorvaneStyleController* StyleController() const { return FStyleController.Get(); }
   void SetStyleController(TCorvaneStyleController* Value);
   [[nodiscard]] TAlphaColor CustomFillColor() const { return FCustomFillColor; }
   void SetCustomFillColor(TAlphaColor Value);
@@ -476,7 +477,7 @@ private:
   bool FKeepGroupTogether = true;
   TAlphaColor FGroupSelectedColour = 0;
   bool FMaintainIntrinsicHeight = true;
-  TCorvaneStyleController* FStyleController = nullptr;
+  TStyleControllerLink FStyleController{TNotifyEvent(this, &TCorvaneAdvancedButton::StyleControllerChanged)};
   TAlphaColor FCustomFillColor = 0;
   TAlphaColor FCustomStrokeColor = 0;
   TAlphaColor FCustomFontColor = 0;

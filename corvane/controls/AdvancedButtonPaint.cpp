@@ -23,7 +23,7 @@ namespace corvane {
 TButtonColors TCorvaneAdvancedButton::GetStateColors() const {
   TButtonColorInput input;
   input.Style = FButtonStyle;
-  input.Controller = FStyleController;
+  input.Controller = FStyleController.Get();
   input.CustomFillColor = FCustomFillColor;
   input.CustomStrokeColor = FCustomStrokeColor;
   input.CustomFontColor = FCustomFontColor;

@@ -2,8 +2,8 @@
 
 #include <corvane/controls/AdvancedPanel.h>
 
+#include <corvane/controls/InnerAnimation.h>
 #include <corvane/platform/Align.h>
-#include <corvane/platform/Animation.h>
 #include <corvane/platform/DestructionWatch.h>
 #include <corvane/platform/ImageList.h>
 #include <corvane/platform/Input.h>
@@ -51,10 +51,7 @@ const TClassInfo& TCorvaneAdvancedPanel::StaticClassInfo() {
 
 TCorvaneAdvancedPanel::TCorvaneAdvancedPanel(TComponent* AOwner) : TCorvaneThemedControl(AOwner) {
   SetClipChildren(true);
-  auto* slide = new TFloatAnimation(this);
-  slide->SetParent(this);
-  slide->SetStored(false);
-  slide->SetPropertyName("ExpandFraction");
+  auto* slide = AddInnerAnimation(*this, "ExpandFraction");
   slide->SetInterpolation(TInterpolationType::Quadratic);
   slide->SetAnimationType(TAnimationType::InOut);
   FSlide = slide;
@@ -142,13 +139,7 @@ void TCorvaneAdvancedPanel::SetIsExpanded(bool Value) {
     FExpandFraction = target;
     return;
   }
-  FSlide->StopAtCurrent();
-  if (const float distance = std::abs(target - FExpandFraction); distance > 0) {
-    FSlide->SetStartValue(FExpandFraction);
-    FSlide->SetStopValue(target);
-    FSlide->SetDuration(SlideSeconds * distance);
-    FSlide->Start();
-  }
+  SlideFraction(*FSlide, FExpandFraction, target, SlideSeconds);
   (Value ? FOnExpand : FOnCollapse)(this);
 }
 

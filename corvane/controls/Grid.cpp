@@ -392,14 +392,18 @@ void TCorvaneGrid::ScrollRowIntoView(int Row) {
     SetScrollY(top + FRowHeight - view);
 }
 
+// The track runs beside the rows, below the header: the rows' height is the viewport.
+TScrollBarMeasure TCorvaneGrid::ScrollBarMeasure() const {
+  const float track = std::max(0.0F, Height() - FHeaderHeight);
+  return {track, track, static_cast<float>(static_cast<double>(RowCount()) * FRowHeight), FScrollY, MaxScrollY(),
+          MinThumbLength};
+}
+
 TRectF TCorvaneGrid::ScrollBarThumb() const {
   if (!HasScrollBar()) return {};
-  const float trackTop = FHeaderHeight;
-  const float track = std::max(0.0F, Height() - trackTop);
-  const float content = static_cast<float>(static_cast<double>(RowCount()) * FRowHeight);
-  const float thumb = std::clamp(track * track / content, std::min(24.0F, track), track);
-  const float top = trackTop + (track - thumb) * (FScrollY / MaxScrollY());
-  return {Width() - ScrollBarWidth, top, Width(), top + thumb};
+  const TScrollThumbSpan span = ScrollThumbSpan(ScrollBarMeasure());
+  const float top = FHeaderHeight + span.Start;
+  return {Width() - ScrollBarWidth, top, Width(), top + span.Length};
 }
 
 } // namespace corvane

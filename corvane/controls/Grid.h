@@ -17,6 +17,7 @@
 #include <corvane/controls/ThemedControl.h>
 #include <corvane/platform/Event.h>
 #include <corvane/platform/FmxObject.h>
+#include <corvane/platform/ScrollThumb.h>
 #include <corvane/platform/TextLayout.h>
 
 #include <string>
@@ -61,6 +62,8 @@ class TCorvaneGrid : public TCorvaneThemedControl {
 public:
   static constexpr float MinimumColumnWidth = 20;
   static constexpr float ScrollBarWidth = 10;
+  // The shortest scroll bar thumb, so that a hundred thousand rows keep one to grab.
+  static constexpr float MinThumbLength = 24;
   static constexpr int WheelRows = 3;
 
   explicit TCorvaneGrid(TComponent* AOwner);
@@ -154,6 +157,7 @@ private:
   void PaintScrollBar(TCanvas& Canvas) const;
   void PaintCellText(TCanvas& Canvas, const TRectF& Box, const std::string& Text, TTextAlign Align) const;
   [[nodiscard]] float ContentWidth() const;
+  [[nodiscard]] TScrollBarMeasure ScrollBarMeasure() const;
 
   std::vector<TCorvaneGridColumn*> FColumns;
   std::vector<std::vector<std::string>> FRows;

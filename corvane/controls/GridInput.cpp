@@ -7,6 +7,7 @@
 #include <corvane/platform/Input.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace corvane {
 
@@ -38,9 +39,9 @@ void TCorvaneGrid::MouseDown(TMouseButton Button, TShiftState Shift, float X, fl
 void TCorvaneGrid::MouseMove(TShiftState Shift, float X, float Y) {
   TCorvaneThemedControl::MouseMove(Shift, X, Y);
   if (FDraggingThumb) {
-    const TRectF thumb = ScrollBarThumb();
-    const float travel = std::max(1.0F, Height() - FHeaderHeight - thumb.Height());
-    SetScrollY((Y - FThumbGrab - FHeaderHeight) / travel * MaxScrollY());
+    const float thumbStart = Y - FThumbGrab - FHeaderHeight;
+    if (const std::optional<float> position = ScrollPositionForThumb(ScrollBarMeasure(), thumbStart))
+      SetScrollY(*position);
     return;
   }
   SetHoverRow(X < ContentWidth() ? RowAt(Y) : -1);

@@ -3,6 +3,7 @@
 
 #include <corvane/controls/Grid.h>
 
+#include <corvane/controls/Legibility.h>
 #include <corvane/platform/Canvas.h>
 #include <corvane/theme/StyleController.h>
 
@@ -87,6 +88,7 @@ void TCorvaneGrid::PaintRows(TCanvas& Canvas) const {
   Canvas.IntersectClipRect(rows);
   const auto [first, last] = RowsInView();
   const TAlphaColor fontColor = theme.GetEffectiveFontColor();
+  const TAlphaColor background = theme.GetEffectiveBackgroundColor();
   const TAlphaColor borderColor = theme.GetEffectiveBorderColor();
   for (int row = first; row < last; ++row) {
     const float top = rows.Top + static_cast<float>(static_cast<double>(row) * FRowHeight - FScrollY);
@@ -102,7 +104,8 @@ void TCorvaneGrid::PaintRows(TCanvas& Canvas) const {
       UseFill(Canvas, fill);
       Canvas.FillRect(line, 1);
     }
-    UseFill(Canvas, fontColor);
+    // The dark scheme's white text would vanish on its pale selected and hovered rows.
+    UseFill(Canvas, LegibleOn(fontColor, fill != 0 ? fill : background, TextContrast));
     for (int i = 0; i < ColumnCount(); ++i) {
       const auto [left, right] = ColumnSpan(i);
       if (left >= rows.Right) break;
@@ -118,9 +121,12 @@ void TCorvaneGrid::PaintScrollBar(TCanvas& Canvas) const {
   if (!HasScrollBar()) return;
   const TCorvaneStyleController& theme = Theme();
   const TRectF thumb = ScrollBarThumb();
-  UseFill(Canvas, theme.GetEffectiveAlternateRowColor());
+  const TAlphaColor track = theme.GetEffectiveAlternateRowColor();
+  UseFill(Canvas, track);
   Canvas.FillRect({thumb.Left, FHeaderHeight, thumb.Right, Height()}, 1);
-  UseFill(Canvas, theme.GetEffectiveBorderColor());
+  // In the dark scheme the border and the alternate rows share one grey.
+  const TAlphaColor border = theme.GetEffectiveBorderColor();
+  UseFill(Canvas, StandsOut(border, track, PartContrast) ? border : InkColor());
   const float radius = ScrollBarWidth / 2 - 1;
   Canvas.FillRect(thumb.Inflate(-2, -1), radius, radius, AllCorners, 1);
 }

@@ -2,7 +2,8 @@
 
 #include <corvane/controls/ProgressBar.h>
 
-#include <corvane/platform/Animation.h>
+#include <corvane/controls/Legibility.h>
+#include <corvane/controls/InnerAnimation.h>
 #include <corvane/platform/Canvas.h>
 #include <corvane/theme/StyleController.h>
 
@@ -28,15 +29,11 @@ const TClassInfo& TCorvaneProgressBar::StaticClassInfo() {
 TCorvaneProgressBar::TCorvaneProgressBar(TComponent* AOwner) : TCorvaneRangeControl(AOwner) {
   SetBounds(0, 0, 200, 20);
   SetCanFocus(false);
-  auto* sweep = new TFloatAnimation(this);
-  sweep->SetParent(this);
-  sweep->SetStored(false);
-  sweep->SetPropertyName("SweepPosition");
-  sweep->SetStartValue(0);
-  sweep->SetStopValue(1);
-  sweep->SetDuration(SweepSeconds);
-  sweep->SetLoop(true);
-  FSweep = sweep;
+  FSweep = AddInnerAnimation(*this, "SweepPosition");
+  FSweep->SetStartValue(0);
+  FSweep->SetStopValue(1);
+  FSweep->SetDuration(SweepSeconds);
+  FSweep->SetLoop(true);
 }
 
 TCorvaneProgressBar::~TCorvaneProgressBar() { BeforeDestruction(); }
@@ -111,10 +108,29 @@ void TCorvaneProgressBar::Paint(TCanvas& Canvas) {
     Canvas.Stroke().SetThickness(stroke);
     Canvas.DrawRect(bounds.Inflate(-stroke / 2, -stroke / 2), rx, ry, corners, opacity, cornerType);
   }
-  if (ShowText() && !FIndeterminate) {
-    Canvas.Font().SetSize(std::clamp(Height() * 0.6F, 9.0F, 14.0F));
-    Canvas.Fill().SetColor(theme.GetEffectiveProgressBarTextColor());
-    Canvas.FillText(bounds, DisplayText(), false, opacity, TTextAlign::Center, TTextAlign::Center);
+  if (ShowText() && !FIndeterminate) PaintText(Canvas, opacity);
+}
+
+// The text crosses the edge of the fill: each side is written in the scheme's text colour
+// where that reads on it (the dark scheme's white text would vanish on its pale track),
+// else in black or white.
+void TCorvaneProgressBar::PaintText(TCanvas& Canvas, float Opacity) const {
+  const TCorvaneStyleController& theme = Theme();
+  const TRectF bounds = LocalRect();
+  const TRectF filled = FilledRect();
+  const TAlphaColor text = theme.GetEffectiveProgressBarTextColor();
+  const struct {
+    TRectF Part;
+    TAlphaColor Behind;
+  } sides[] = {{{0, 0, filled.Right, bounds.Bottom}, theme.GetEffectiveProgressBarProgressColor()},
+               {{filled.Right, 0, bounds.Right, bounds.Bottom}, theme.GetEffectiveProgressBarBackgroundColor()}};
+  Canvas.Font().SetSize(std::clamp(Height() * 0.6F, 9.0F, 14.0F));
+  for (const auto& [part, behind] : sides) {
+    if (part.Width() <= 0) continue;
+    const TCanvasStateSaver saver(Canvas);
+    Canvas.IntersectClipRect(part);
+    Canvas.Fill().SetColor(LegibleOn(text, behind, TextContrast));
+    Canvas.FillText(bounds, DisplayText(), false, Opacity, TTextAlign::Center, TTextAlign::Center);
   }
 }
 

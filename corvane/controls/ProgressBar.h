@@ -39,6 +39,7 @@ protected:
 
 private:
   void UpdateSweep();
+  void PaintText(TCanvas& Canvas, float Opacity) const;
 
   bool FIndeterminate = false;
   float FSweepPosition = 0;

@@ -3,6 +3,7 @@
 
 #include <corvane/controls/ProgressCircle.h>
 
+#include <corvane/controls/Legibility.h>
 #include <corvane/platform/Canvas.h>
 #include <corvane/theme/StyleController.h>
 
@@ -16,6 +17,8 @@ namespace {
 
 // Discs along the arc this many pixels apart (a quarter of the ring's thickness at most).
 constexpr float DiscSpacing = 1.5F;
+// The edge drawn round a ring or dot that would vanish on the page.
+constexpr float EdgeWidth = 1;
 
 TPointF PointOnCircle(const TRectF& Square, double Fraction) {
   // Clockwise from twelve o'clock.
@@ -28,6 +31,14 @@ TPointF PointOnCircle(const TRectF& Square, double Fraction) {
 
 TRectF DiscAt(TPointF Centre, float Diameter) {
   return TRectF::FromSize(Centre.X - Diameter / 2, Centre.Y - Diameter / 2, Diameter, Diameter);
+}
+
+// The ring's first Fraction, Thickness wide, in the canvas's fill colour.
+void FillArc(TCanvas& Canvas, const TRectF& Ring, double Fraction, float Thickness, float Opacity) {
+  const double length = std::numbers::pi * Ring.Width() * Fraction;
+  const int discs = std::max(1, static_cast<int>(std::ceil(length / std::min(DiscSpacing, Thickness / 4))));
+  for (int disc = 0; disc <= discs; ++disc)
+    Canvas.FillEllipse(DiscAt(PointOnCircle(Ring, Fraction * disc / discs), Thickness), Opacity);
 }
 
 } // namespace
@@ -76,17 +87,27 @@ void TCorvaneProgressCircle::Paint(TCanvas& Canvas) {
   Canvas.Stroke().SetThickness(thickness);
   Canvas.DrawEllipse(ring, opacity);
 
+  // A progress or indicator colour that would vanish on the page (the dark scheme's are
+  // nearly black) is edged in the theme's text colour.
+  const TAlphaColor page = PageColor();
   const double fraction = Fraction();
   Canvas.Fill().SetKind(TBrushKind::Solid);
   if (fraction > 0 && thickness > 0) {
-    Canvas.Fill().SetColor(theme.GetEffectiveProgressCircleProgressColor());
-    const double length = std::numbers::pi * ring.Width() * fraction;
-    const int discs = std::max(1, static_cast<int>(std::ceil(length / std::min(DiscSpacing, thickness / 4))));
-    for (int disc = 0; disc <= discs; ++disc)
-      Canvas.FillEllipse(DiscAt(PointOnCircle(ring, fraction * disc / discs), thickness), opacity);
+    const TAlphaColor progress = theme.GetEffectiveProgressCircleProgressColor();
+    if (!StandsOut(progress, page, PartContrast)) {
+      Canvas.Fill().SetColor(InkColor());
+      FillArc(Canvas, ring, fraction, thickness + 2 * EdgeWidth, opacity);
+    }
+    Canvas.Fill().SetColor(progress);
+    FillArc(Canvas, ring, fraction, thickness, opacity);
   }
   if (const float indicator = theme.GetEffectiveProgressCircleIndicatorSize(); indicator > 0) {
-    Canvas.Fill().SetColor(theme.GetEffectiveProgressCircleIndicatorColor());
+    const TAlphaColor color = theme.GetEffectiveProgressCircleIndicatorColor();
+    if (!StandsOut(color, page, PartContrast)) {
+      Canvas.Fill().SetColor(InkColor());
+      Canvas.FillEllipse(DiscAt(IndicatorCentre(), indicator + 2 * EdgeWidth), opacity);
+    }
+    Canvas.Fill().SetColor(color);
     Canvas.FillEllipse(DiscAt(IndicatorCentre(), indicator), opacity);
   }
   if (ShowText()) {

@@ -2,7 +2,8 @@
 
 #include <corvane/controls/Switch.h>
 
-#include <corvane/platform/Animation.h>
+#include <corvane/controls/Legibility.h>
+#include <corvane/controls/InnerAnimation.h>
 #include <corvane/platform/Canvas.h>
 #include <corvane/theme/StyleController.h>
 
@@ -33,13 +34,9 @@ const TClassInfo& TCorvaneSwitch::StaticClassInfo() {
 }
 
 TCorvaneSwitch::TCorvaneSwitch(TComponent* AOwner) : TCorvaneToggleControl(AOwner) {
-  auto* slide = new TFloatAnimation(this);
-  slide->SetParent(this);
-  slide->SetStored(false);
-  slide->SetPropertyName("ThumbPosition");
-  slide->SetInterpolation(TInterpolationType::Quadratic);
-  slide->SetAnimationType(TAnimationType::Out);
-  FSlide = slide;
+  FSlide = AddInnerAnimation(*this, "ThumbPosition");
+  FSlide->SetInterpolation(TInterpolationType::Quadratic);
+  FSlide->SetAnimationType(TAnimationType::Out);
 }
 
 TCorvaneSwitch::~TCorvaneSwitch() { BeforeDestruction(); }
@@ -51,20 +48,8 @@ void TCorvaneSwitch::SetIsChecked(bool Value) {
     FThumbPosition = FIsChecked ? 1.0F : 0.0F;
     return;
   }
-  SlideThumb();
+  SlideFraction(*FSlide, FThumbPosition, FIsChecked ? 1.0F : 0.0F, SlideSeconds);
   FOnSwitch(this);
-}
-
-void TCorvaneSwitch::SlideThumb() {
-  const float target = FIsChecked ? 1.0F : 0.0F;
-  FSlide->StopAtCurrent();
-  // A slide reversed halfway takes only the time of the way back.
-  const float distance = std::abs(target - FThumbPosition);
-  if (distance <= 0) return;
-  FSlide->SetStartValue(FThumbPosition);
-  FSlide->SetStopValue(target);
-  FSlide->SetDuration(SlideSeconds * distance);
-  FSlide->Start();
 }
 
 bool TCorvaneSwitch::IsSliding() const { return FSlide->Running(); }
@@ -76,22 +61,33 @@ void TCorvaneSwitch::SetThumbPosition(float Value) {
   RepaintUnlessLoading();
 }
 
+// A scheme's on colour may vanish on the page (the light scheme's is nearly white, the dark
+// scheme's nearly black) or under the thumb: then the track is outlined and the thumb drawn
+// in the theme's text colour as the switch turns on, so that "on" still reads at a glance.
 void TCorvaneSwitch::PaintGlyph(TCanvas& Canvas, const TRectF& Track, float Opacity) {
   const TCorvaneStyleController& theme = Theme();
+  const TAlphaColor on = theme.GetEffectiveSwitchOnColor();
   const float radius = Track.Height() / 2;
   Canvas.Fill().SetKind(TBrushKind::Solid);
-  Canvas.Fill().SetColor(
-      BlendColors(theme.GetEffectiveSwitchOffColor(), theme.GetEffectiveSwitchOnColor(), FThumbPosition));
+  Canvas.Fill().SetColor(BlendColors(theme.GetEffectiveSwitchOffColor(), on, FThumbPosition));
   Canvas.FillRect(Track, radius, radius, AllCorners, Opacity);
-  if (const TAlphaColor border = theme.GetEffectiveSwitchBorderColor(); border != 0) {
+  TAlphaColor border = theme.GetEffectiveSwitchBorderColor();
+  float borderOpacity = Opacity;
+  if (border == 0 && FThumbPosition > 0 && !StandsOut(on, PageColor(), PartContrast)) {
+    border = InkColor();
+    borderOpacity *= FThumbPosition;
+  }
+  if (border != 0) {
     Canvas.Stroke().SetKind(TBrushKind::Solid);
     Canvas.Stroke().SetColor(border);
     Canvas.Stroke().SetThickness(1);
-    Canvas.DrawRect(Track.Inflate(-0.5F, -0.5F), radius, radius, AllCorners, Opacity);
+    Canvas.DrawRect(Track.Inflate(-0.5F, -0.5F), radius, radius, AllCorners, borderOpacity);
   }
+  const TAlphaColor thumb = theme.GetEffectiveSwitchThumbColor();
+  const TAlphaColor thumbOn = StandsOut(thumb, on, PartContrast) ? thumb : InkColor();
   const float diameter = Track.Height() - 2 * ThumbInset;
   const float travel = Track.Width() - 2 * ThumbInset - diameter;
-  Canvas.Fill().SetColor(theme.GetEffectiveSwitchThumbColor());
+  Canvas.Fill().SetColor(BlendColors(thumb, thumbOn, FThumbPosition));
   Canvas.FillEllipse(
       TRectF::FromSize(Track.Left + ThumbInset + travel * FThumbPosition, Track.Top + ThumbInset, diameter, diameter),
       Opacity);

@@ -42,8 +42,6 @@ protected:
   [[nodiscard]] TAlphaColor CaptionColor() const override;
 
 private:
-  void SlideThumb();
-
   bool FIsChecked = false;
   float FThumbPosition = 0;
   TFloatAnimation* FSlide = nullptr; // owned as a child

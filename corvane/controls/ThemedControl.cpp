@@ -4,6 +4,7 @@
 #include <corvane/controls/ThemedControl.h>
 
 #include <corvane/controls/FamilyControls.h>
+#include <corvane/controls/Legibility.h>
 #include <corvane/platform/Canvas.h>
 #include <corvane/platform/DestructionWatch.h>
 #include <corvane/theme/StyleController.h>
@@ -26,51 +27,31 @@ TCorvaneThemedControl::TCorvaneThemedControl(TComponent* AOwner) : TControl(AOwn
   SetCanFocus(true);
 }
 
-TCorvaneThemedControl::~TCorvaneThemedControl() {
-  if (FStyleController != nullptr)
-    FStyleController->Unsubscribe(TNotifyEvent(this, &TCorvaneThemedControl::StyleControllerChanged));
-}
+TCorvaneThemedControl::~TCorvaneThemedControl() = default;
 
 int TCorvaneThemedControl::LayoutIndex() const { return FamilyLayoutIndex(*this); }
 
 void TCorvaneThemedControl::SetLayoutIndex(int Value) { SetFamilyLayoutIndex(*this, Value); }
 
 void TCorvaneThemedControl::SetStyleController(TCorvaneStyleController* Value) {
-  if (Value == FStyleController) return;
-  const TNotifyEvent handler(this, &TCorvaneThemedControl::StyleControllerChanged);
-  if (FStyleController != nullptr) {
-    FStyleController->Unsubscribe(handler);
-    RemoveFreeNotification(FStyleController);
-  }
-  FStyleController = Value;
-  if (FStyleController != nullptr) {
-    FreeNotification(FStyleController);
-    FStyleController->Subscribe(handler);
-  }
+  if (Value == FStyleController.Get()) return;
+  FStyleController.Set(Value);
   StyleChanged();
 }
 
 const TCorvaneStyleController& TCorvaneThemedControl::Theme() const {
-  if (FStyleController != nullptr) return *FStyleController;
+  if (const TCorvaneStyleController* own = FStyleController.Get(); own != nullptr) return *own;
   static const TCorvaneStyleController defaults(nullptr);
   return defaults;
 }
 
+// Also when the controller is destroyed: the control then paints in the defaults.
 void TCorvaneThemedControl::StyleControllerChanged(TObject* /*Sender*/) { StyleChanged(); }
 
 void TCorvaneThemedControl::StyleChanged() { RepaintUnlessLoading(); }
 
 void TCorvaneThemedControl::RepaintUnlessLoading() {
   if (!IsLoading() && !IsDestroying()) Repaint();
-}
-
-void TCorvaneThemedControl::Notification(TComponent* AComponent, TOperation Operation) {
-  TControl::Notification(AComponent, Operation);
-  // A controller being destroyed calls nobody any more: it is not asked to unsubscribe.
-  if (Operation == TOperation::opRemove && AComponent == FStyleController) {
-    FStyleController = nullptr;
-    RepaintUnlessLoading();
-  }
 }
 
 void TCorvaneThemedControl::Loaded() {
@@ -95,11 +76,16 @@ void TCorvaneThemedControl::DoExit() {
   RepaintUnlessLoading();
 }
 
+TAlphaColor TCorvaneThemedControl::InkColor() const { return Theme().GetEffectiveFontColor(); }
+
+TAlphaColor TCorvaneThemedControl::PageColor() const { return PageUnder(InkColor()); }
+
 void TCorvaneThemedControl::PaintFocusRing(TCanvas& Canvas, const TRectF& Rect, float Radius) const {
   if (!IsFocused()) return;
   const TCanvasStateSaver saver(Canvas);
   Canvas.Stroke().SetKind(TBrushKind::Solid);
-  Canvas.Stroke().SetColor(Theme().GetEffectiveButtonBackgroundColor());
+  const TAlphaColor accent = Theme().GetEffectiveButtonBackgroundColor();
+  Canvas.Stroke().SetColor(StandsOut(accent, PageColor(), PartContrast) ? accent : InkColor());
   Canvas.Stroke().SetThickness(FocusRingThickness);
   Canvas.Stroke().SetDash(TStrokeDash::Solid);
   Canvas.DrawRect(Rect.Inflate(FocusRingGap, FocusRingGap), Radius + FocusRingGap, Radius + FocusRingGap, AllCorners, FocusRingOpacity);

@@ -12,6 +12,7 @@
 #include <corvane/platform/AlphaColor.h>
 #include <corvane/platform/Control.h>
 #include <corvane/platform/Properties.h>
+#include <corvane/theme/StyleControllerLink.h>
 #include <corvane/types/CorvaneCSS.h>
 
 #include <string>
@@ -32,7 +33,7 @@ public:
   [[nodiscard]] int LayoutIndex() const;
   void SetLayoutIndex(int Value);
 
-  [[nodiscard]] TCorvaneStyleController* StyleController() const { return FStyleController; }
+  [[nodiscard]] TCorvaneStyleController* StyleController() const { return FStyleController.Get(); }
   void SetStyleController(TCorvaneStyleController* Value);
 
   void Loaded() override;
@@ -40,18 +41,22 @@ public:
 protected:
   // The controller the colours come from: the control's own, else the shared default one.
   [[nodiscard]] const TCorvaneStyleController& Theme() const;
-  // Runs when the controller's scheme or sets change; repaints by default.
+  // Runs when the controller, its scheme or its sets change, and when the controller is
+  // destroyed; repaints by default.
   virtual void StyleChanged();
   void RepaintUnlessLoading();
-  // A ring just outside Rect in the theme's accent colour, drawn while the control has the
-  // keyboard.
+  // The theme's text colour, and the page it is meant to be read on (white under dark text,
+  // black under light text): what a control's parts must stand out from.
+  [[nodiscard]] TAlphaColor InkColor() const;
+  [[nodiscard]] TAlphaColor PageColor() const;
+  // A ring just outside Rect in the theme's accent colour (in its text colour where the
+  // accent would vanish on the page), drawn while the control has the keyboard.
   void PaintFocusRing(TCanvas& Canvas, const TRectF& Rect, float Radius) const;
   // Writes a one-line caption into Rect, left-aligned and centred vertically, in the
   // captions' font.
   static void PaintCaption(TCanvas& Canvas, const TRectF& Rect, const std::string& Text, TAlphaColor Color,
                            float Opacity);
 
-  void Notification(TComponent* AComponent, TOperation Operation) override;
   void Resize() override;
   void DoEnter() override;
   void DoExit() override;
@@ -60,7 +65,7 @@ private:
   void StyleControllerChanged(TObject* Sender);
 
   TCorvaneCSS FCorvaneCSS;
-  TCorvaneStyleController* FStyleController = nullptr;
+  TStyleControllerLink FStyleController{TNotifyEvent(this, &TCorvaneThemedControl::StyleControllerChanged)};
 };
 
 // The published properties every themed control adds: CorvaneCSS, LayoutIndex and

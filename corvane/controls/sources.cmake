@@ -32,6 +32,8 @@ list(APPEND area_sources
   GridInput.cpp
   GridPaint.cpp
   ImagePixels.cpp
+  InnerAnimation.cpp
+  Legibility.cpp
   ProgressBar.cpp
   ProgressCircle.cpp
   RadioButton.cpp

@@ -15,7 +15,6 @@
 // grows downwards with its content.
 
 #include <corvane/platform/Control.h>
-#include <corvane/platform/ScrollBarGeometry.h>
 #include <corvane/platform/Set.h>
 
 #include <cstdint>
@@ -134,7 +133,6 @@ private:
   [[nodiscard]] float PageDistance(TOrientation Orientation) const;
   // How far a key moves the content; none for keys that do not scroll this box.
   [[nodiscard]] TPointF KeyScrollDistance(std::uint16_t Key) const;
-  [[nodiscard]] TScrollBarGeometry BarGeometry(TOrientation Orientation) const;
   [[nodiscard]] std::optional<TOrientation> BarAt(TPointF LocalPoint) const;
   void PressBar(TOrientation Orientation, TPointF LocalPoint);
   void DragThumb(TPointF LocalPoint);

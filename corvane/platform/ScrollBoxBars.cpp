@@ -4,8 +4,7 @@
 #include <corvane/platform/ScrollBox.h>
 
 #include <corvane/platform/Canvas.h>
-
-#include <algorithm>
+#include <corvane/platform/ScrollThumb.h>
 
 namespace corvane {
 
@@ -36,6 +35,15 @@ TPointF WithAlong(TPointF Point, TOrientation Orientation, float Value) {
   return Orientation == TOrientation::Horizontal ? TPointF{Value, Point.Y} : TPointF{Point.X, Value};
 }
 
+TScrollBarMeasure MeasureBar(const TCustomScrollBox& Box, TOrientation Orientation) {
+  return {LengthAlong(Box.ScrollBarTrack(Orientation), Orientation),
+          Along(Box.ViewportSize(), Orientation),
+          LengthAlong(Box.ContentBounds(), Orientation),
+          Along(Box.ViewportPosition(), Orientation),
+          Along(Box.MaxViewportPosition(), Orientation),
+          TCustomScrollBox::MinThumbLength};
+}
+
 } // namespace
 
 TRectF TCustomScrollBox::ScrollBarTrack(TOrientation Orientation) const {
@@ -50,25 +58,13 @@ TRectF TCustomScrollBox::ScrollBarTrack(TOrientation Orientation) const {
   return {0, Height() - ScrollBarThickness, right, Height()};
 }
 
-TScrollBarGeometry TCustomScrollBox::BarGeometry(TOrientation Orientation) const {
-  const TRectF track = ScrollBarTrack(Orientation);
-  return {.TrackStart = StartAlong(track, Orientation),
-          .TrackLength = LengthAlong(track, Orientation),
-          .Viewport = Along(ViewportSize(), Orientation),
-          .Content = LengthAlong(ContentBounds(), Orientation),
-          .Position = Along(ViewportPosition(), Orientation),
-          .Range = Along(MaxViewportPosition(), Orientation),
-          .MinThumbLength = MinThumbLength};
-}
-
 TRectF TCustomScrollBox::ScrollBarThumb(TOrientation Orientation) const {
   const TRectF track = ScrollBarTrack(Orientation);
   if (track.IsEmpty()) return {};
-  const TScrollBarGeometry bar = BarGeometry(Orientation);
-  const float start = bar.ThumbStart();
-  const float end = start + bar.ThumbLength();
-  return Orientation == TOrientation::Vertical ? TRectF{track.Left, start, track.Right, end}
-                                               : TRectF{start, track.Top, end, track.Bottom};
+  const TScrollThumbSpan span = ScrollThumbSpan(MeasureBar(*this, Orientation));
+  const float start = StartAlong(track, Orientation) + span.Start;
+  return Orientation == TOrientation::Vertical ? TRectF{track.Left, start, track.Right, start + span.Length}
+                                               : TRectF{start, track.Top, start + span.Length, track.Bottom};
 }
 
 void TCustomScrollBox::PaintScrollBars(TCanvas& Canvas) const {
@@ -112,11 +108,13 @@ void TCustomScrollBox::PressBar(TOrientation Orientation, TPointF LocalPoint) {
   SetViewportPosition(WithAlong(at, Orientation, Along(at, Orientation) + page));
 }
 
+// The grabbed point of the thumb stays under the pointer, within the track.
 void TCustomScrollBox::DragThumb(TPointF LocalPoint) {
   const TOrientation orientation = bar_press_->Orientation;
-  const float position =
-      BarGeometry(orientation).PositionForThumbAt(Along(LocalPoint, orientation) - *bar_press_->ThumbGrab);
-  SetViewportPosition(WithAlong(ViewportPosition(), orientation, position));
+  const float thumbStart =
+      Along(LocalPoint, orientation) - *bar_press_->ThumbGrab - StartAlong(ScrollBarTrack(orientation), orientation);
+  if (const std::optional<float> position = ScrollPositionForThumb(MeasureBar(*this, orientation), thumbStart))
+    SetViewportPosition(WithAlong(ViewportPosition(), orientation, *position));
 }
 
 void TCustomScrollBox::MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) {

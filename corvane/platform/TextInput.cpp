@@ -334,39 +334,43 @@ void TCustomTextInput::MouseWheel(TShiftState Shift, int WheelDelta, bool& Handl
   if (Handled) Repaint();
 }
 
-std::optional<TScrollBarGeometry> TCustomTextInput::ScrollBar() const {
-  const TRectF area = TextArea();
+std::optional<TScrollBarMeasure> TCustomTextInput::ScrollBar() const {
+  const float viewport = TextArea().Height();
   const float content = view_.ContentHeight();
-  if (editor_.LineMode() == TLineMode::SingleLine || content <= area.Height()) return std::nullopt;
-  return TScrollBarGeometry{.TrackStart = area.Top,
-                            .TrackLength = area.Height(),
-                            .Viewport = area.Height(),
-                            .Content = content,
-                            .Position = scroll_.Y,
-                            .Range = content - area.Height(),
-                            .MinThumbLength = MinThumbLength};
+  if (editor_.LineMode() == TLineMode::SingleLine || content <= viewport) return std::nullopt;
+  return TScrollBarMeasure{.TrackLength = viewport,
+                           .Viewport = viewport,
+                           .Content = content,
+                           .Position = scroll_.Y,
+                           .Range = content - viewport,
+                           .MinThumbLength = MinThumbLength};
 }
 
 // A press on the thumb grabs it; one on the track above or below it pages towards it.
 bool TCustomTextInput::PressScrollBar(float X, float Y) {
-  const std::optional<TScrollBarGeometry> bar = ScrollBar();
-  if (!bar || X < TextArea().Right - ScrollBarReach) return false;
-  const float thumbStart = bar->ThumbStart();
-  if (Y >= thumbStart && Y <= thumbStart + bar->ThumbLength()) {
-    thumb_grab_ = Y - thumbStart;
+  const std::optional<TScrollBarMeasure> bar = ScrollBar();
+  const TRectF area = TextArea();
+  if (!bar || X < area.Right - ScrollBarReach) return false;
+  const TScrollThumbSpan thumb = ScrollThumbSpan(*bar);
+  const float along = Y - area.Top;
+  if (along >= thumb.Start && along <= thumb.Start + thumb.Length) {
+    thumb_grab_ = along - thumb.Start;
     return true;
   }
-  const float page = std::max(TextArea().Height() - view_.LineHeight(), view_.LineHeight());
-  scroll_.Y += Y < thumbStart ? -page : page;
+  const float page = std::max(area.Height() - view_.LineHeight(), view_.LineHeight());
+  scroll_.Y += along < thumb.Start ? -page : page;
   ClampScroll();
   Repaint();
   return true;
 }
 
 void TCustomTextInput::DragThumb(float Y) {
-  scroll_.Y = ScrollBar().value_or(TScrollBarGeometry{}).PositionForThumbAt(Y - *thumb_grab_);
-  ClampScroll();
-  Repaint();
+  const std::optional<TScrollBarMeasure> bar = ScrollBar();
+  if (!bar) return;
+  if (const std::optional<float> position = ScrollPositionForThumb(*bar, Y - TextArea().Top - *thumb_grab_)) {
+    scroll_.Y = *position;
+    Repaint();
+  }
 }
 
 // ---- Mouse ----
@@ -518,12 +522,12 @@ void TCustomTextInput::PaintContent(TCanvas& Canvas) const {
 }
 
 void TCustomTextInput::PaintScrollBar(TCanvas& Canvas, const TRectF& Area) const {
-  const std::optional<TScrollBarGeometry> bar = ScrollBar();
+  const std::optional<TScrollBarMeasure> bar = ScrollBar();
   if (!bar) return;
-  const float top = bar->ThumbStart();
+  const TScrollThumbSpan thumb = ScrollThumbSpan(*bar);
+  const float top = Area.Top + thumb.Start;
   Canvas.Fill().SetColor(0x80808080);
-  Canvas.FillRect(TRectF{Area.Right - ScrollBarWidth, top, Area.Right, top + bar->ThumbLength()}, 2, 2, AllCorners,
-                  1);
+  Canvas.FillRect(TRectF{Area.Right - ScrollBarWidth, top, Area.Right, top + thumb.Length}, 2, 2, AllCorners, 1);
 }
 
 } // namespace corvane

@@ -10,7 +10,7 @@
 
 #include <corvane/platform/AlphaColor.h>
 #include <corvane/platform/Control.h>
-#include <corvane/platform/ScrollBarGeometry.h>
+#include <corvane/platform/ScrollThumb.h>
 #include <corvane/platform/TextEditing.h>
 #include <corvane/platform/TextEditingKeys.h>
 #include <corvane/platform/TextEditingView.h>
@@ -172,7 +172,7 @@ private:
   void ShowContextMenu(float X, float Y);
   void UpdateContextMenu(TObject*);
   // A memo's bar while its text is taller than its box.
-  [[nodiscard]] std::optional<TScrollBarGeometry> ScrollBar() const;
+  [[nodiscard]] std::optional<TScrollBarMeasure> ScrollBar() const;
   // Whether a left press at (X, Y) was on the bar, which then took it.
   bool PressScrollBar(float X, float Y);
   void DragThumb(float Y);

@@ -28,10 +28,10 @@ list(APPEND area_sources
   RegisterAllClasses.cpp
   RegisterPlatformClasses.cpp
   ScrollBox.cpp
-  ScrollBarGeometry.cpp
   ScrollBoxBars.cpp
   ScrollBoxInput.cpp
   ScrollBoxReveal.cpp
+  ScrollThumb.cpp
   TabControl.cpp
   Text.cpp
   FormatSettings.cpp

@@ -6,4 +6,5 @@ list(APPEND area_sources
   RegisterThemeClasses.cpp
   SchemeColors.cpp
   StyleController.cpp
+  StyleControllerLink.cpp
 )

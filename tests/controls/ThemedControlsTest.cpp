@@ -48,7 +48,8 @@ const std::vector<TThemedCase>& Cases() {
          control->SetThumbPosition(1);
          return control;
        },
-       {&S::GetEffectiveSwitchOnColor, &S::GetEffectiveSwitchThumbColor, &S::GetEffectiveSwitchTextColor}},
+       // The thumb of a checked switch may take the text colour (see the legibility tests).
+       {&S::GetEffectiveSwitchOnColor, &S::GetEffectiveSwitchTextColor}},
       {"switch off", Create<TCorvaneSwitch>, {&S::GetEffectiveSwitchOffColor, &S::GetEffectiveSwitchThumbColor}},
       {"check box",
        [](TComponent* Owner) {
@@ -130,7 +131,9 @@ TEST_P(ThemedControls, PaintInTheEffectiveColoursOfEverySchemeAndRepaintOnAChang
   for (const TCorvaneGridColorScheme scheme : {TCorvaneGridColorScheme::gcsLight, TCorvaneGridColorScheme::gcsDark}) {
     const auto before = control->RepaintCount();
     theme->SetColorScheme(scheme);
-    if (scheme != TCorvaneGridColorScheme::gcsLight) EXPECT_GT(control->RepaintCount(), before) << "repainted";
+    if (scheme != TCorvaneGridColorScheme::gcsLight) {
+      EXPECT_GT(control->RepaintCount(), before) << "repainted";
+    }
     const std::set<TAlphaColor> painted = PaintedColors(*control);
     for (const TColorOf& colorOf : GetParam().Colors) {
       const TAlphaColor expected = colorOf(*theme);

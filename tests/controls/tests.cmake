@@ -13,10 +13,13 @@ corvane_add_test_suite(controls
   controls/ButtonColorsTest.cpp
   controls/ButtonMarkupTest.cpp
   controls/ClassOperationsTest.cpp
+  controls/ControlPicturesTest.cpp
   controls/ResizeHandlerTest.cpp
   controls/RuntimeCSSEditorTest.cpp
+  controls/SmallControlsFormTest.cpp
   controls/FamilyControlsTest.cpp
   controls/GridTest.cpp
+  controls/LegibilityTest.cpp
   controls/ProgressControlsTest.cpp
   controls/ThemedControlsTest.cpp
   controls/ToastTest.cpp

@@ -11,4 +11,5 @@ corvane_add_test_suite(platform
   platform/ModalTest.cpp
   platform/SeldomPartsTest.cpp
   platform/ScrollBoxTest.cpp
+  platform/ScrollThumbTest.cpp
 )

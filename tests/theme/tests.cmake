@@ -3,4 +3,5 @@ corvane_add_test_suite(theme
   theme/NotificationTest.cpp
   theme/ColorSetsTest.cpp
   theme/ControllerLifetimeTest.cpp
+  theme/StyleControllerLinkTest.cpp
 )

@@ -6,3 +6,4 @@
 #include <corvane/testing/FixedTextMetrics.h>
 #include <corvane/testing/RecordingCanvas.h>
 #include <corvane/testing/ReferenceImage.h>
+#include <corvane/testing/SmallStack.h>

@@ -1,6 +1,7 @@
 #include "DumpFormat.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 
@@ -24,7 +25,8 @@ ordered_json RectToJson(const TRectF& Rect) {
           {"height", RoundForDump(Rect.Height())}};
 }
 
-ordered_json ControlToJson(const TControlFacts& Facts) {
+// A control's own fields; its children are written after them by the caller.
+ordered_json ControlFieldsToJson(const TControlFacts& Facts) {
   ordered_json node;
   node["class"] = Facts.ClassName;
   node["name"] = Facts.Name;
@@ -37,10 +39,56 @@ ordered_json ControlToJson(const TControlFacts& Facts) {
   node["rect"] = RectToJson(Facts.Bounds);
   node["margins"] = EdgesToJson(Facts.Margins);
   node["padding"] = EdgesToJson(Facts.Padding);
-  ordered_json children = ordered_json::array();
-  for (const TControlFacts& child : Facts.Children) children.push_back(ControlToJson(child));
-  node["children"] = std::move(children);
   return node;
+}
+
+// Value as the JSON dump prints it (indented by two), every line after the first indented
+// further by Indent.
+std::string Printed(const ordered_json& Value, const std::string& Indent) {
+  const std::string text = Value.dump(2, ' ', false, ordered_json::error_handler_t::replace);
+  std::string out;
+  for (const char c : text) {
+    out += c;
+    if (c == '\n') out += Indent;
+  }
+  return out;
+}
+
+// The controls and their children as the "controls" array of the dump, written level by
+// level from a work list: forms may nest thousands of levels deep.
+void AppendControlsArray(std::string& Out, const std::vector<TControlFacts>& Controls, const std::string& Indent) {
+  struct TOpenList {
+    const std::vector<TControlFacts>* Controls;
+    std::size_t Next;
+    std::string Indent; // of the list's closing bracket
+  };
+  if (Controls.empty()) {
+    Out += "[]";
+    return;
+  }
+  Out += "[\n";
+  std::vector<TOpenList> open{{&Controls, 0, Indent}};
+  while (!open.empty()) {
+    TOpenList& list = open.back();
+    if (list.Next == list.Controls->size()) {
+      Out += "\n" + list.Indent + "]";
+      open.pop_back();
+      if (!open.empty()) Out += "\n" + open.back().Indent + "  }";
+      continue;
+    }
+    const TControlFacts& facts = (*list.Controls)[list.Next++];
+    const std::string indent = list.Indent + "  ";
+    if (list.Next > 1) Out += ",\n";
+    std::string fields = Printed(ControlFieldsToJson(facts), indent);
+    fields.resize(fields.size() - 2 - indent.size()); // the closing "\n}"
+    Out += indent + fields + ",\n" + indent + "  \"children\": ";
+    if (facts.Children.empty()) {
+      Out += "[]\n" + indent + "}";
+      continue;
+    }
+    Out += "[\n";
+    open.push_back({&facts.Children, 0, indent + "  "});
+  }
 }
 
 std::string EdgesToText(const TEdges& Edges) {
@@ -73,7 +121,6 @@ void AppendControlText(std::string& Out, const TControlFacts& Facts) {
   if (Facts.HasRecord) Out += fmt::format(" classes=\"{}\"", Facts.ClassString);
   if (Facts.Text) Out += fmt::format(" text=\"{}\"", QuotedForText(*Facts.Text));
   Out += '\n';
-  for (const TControlFacts& child : Facts.Children) AppendControlText(Out, child);
 }
 
 } // namespace
@@ -83,24 +130,21 @@ double RoundForDump(float Value) {
   return rounded == 0 ? 0.0 : rounded; // no "-0"
 }
 
-ordered_json DumpToJson(const TDumpHeader& Header, const std::vector<TControlFacts>& Controls) {
-  ordered_json root;
-  root["form"] = Header.Form;
-  root["width"] = Header.Width;
-  root["height"] = Header.Height;
-  ordered_json controls = ordered_json::array();
-  for (const TControlFacts& facts : Controls) controls.push_back(ControlToJson(facts));
-  root["controls"] = std::move(controls);
-  return root;
-}
-
 std::string DumpToJsonText(const TDumpHeader& Header, const std::vector<TControlFacts>& Controls) {
-  return DumpToJson(Header, Controls).dump(2, ' ', false, ordered_json::error_handler_t::replace);
+  ordered_json head;
+  head["form"] = Header.Form;
+  head["width"] = Header.Width;
+  head["height"] = Header.Height;
+  std::string out = Printed(head, "");
+  out.resize(out.size() - 2); // the closing "\n}"
+  out += ",\n  \"controls\": ";
+  AppendControlsArray(out, Controls, "  ");
+  return out + "\n}";
 }
 
 std::string DumpToText(const TDumpHeader& Header, const std::vector<TControlFacts>& Controls) {
   std::string out = fmt::format("{} {}x{}\n", Header.Form, Header.Width, Header.Height);
-  for (const TControlFacts& facts : Controls) AppendControlText(out, facts);
+  ForEachFacts(Controls, [&out](const TControlFacts& Facts) { AppendControlText(out, Facts); });
   return out;
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
 // The two forms of a dump: JSON for tools (the test suite compares geometry with it) and
-// indented text for people.
+// indented text for people. Both are written from work lists, not by recursion: a form may
+// nest as deep as its reader allows.
 
 #include "LayoutFacts.h"
-
-#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
@@ -18,7 +17,6 @@ struct TDumpHeader {
   int Height = 0;
 };
 
-nlohmann::ordered_json DumpToJson(const TDumpHeader& Header, const std::vector<TControlFacts>& Controls);
 std::string DumpToText(const TDumpHeader& Header, const std::vector<TControlFacts>& Controls);
 // The JSON dump as printed, indented by two. Class strings and texts are bytes from the file
 // and need not be UTF-8; JSON must be, so a byte that is not becomes U+FFFD.

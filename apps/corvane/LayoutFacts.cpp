@@ -8,6 +8,9 @@
 #include <corvane/platform/Text.h>
 #include <corvane/types/CorvaneCSS.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace corvane::host {
 
 namespace {
@@ -19,11 +22,18 @@ bool OwesLayout(const TCorvaneLayout& Layout) {
          Layout.HasRecentMouseInteraction();
 }
 
-bool AnyLayoutOwed(const TFmxObject& Parent) {
-  for (TFmxObject* child : Parent.Children()) {
-    if (const auto* layout = dynamic_cast<const TCorvaneLayout*>(child); layout != nullptr && OwesLayout(*layout))
-      return true;
-    if (AnyLayoutOwed(*child)) return true;
+// Forms may nest as deep as the reader allows: the walks below keep their own work lists
+// instead of recursing.
+bool AnyLayoutOwed(const TFmxObject& Root) {
+  std::vector<const TFmxObject*> pending{&Root};
+  while (!pending.empty()) {
+    const TFmxObject* parent = pending.back();
+    pending.pop_back();
+    for (TFmxObject* child : parent->Children()) {
+      if (const auto* layout = dynamic_cast<const TCorvaneLayout*>(child); layout != nullptr && OwesLayout(*layout))
+        return true;
+      pending.push_back(child);
+    }
   }
   return false;
 }
@@ -49,7 +59,6 @@ TControlFacts FactsOf(const TControl& Control, int Depth) {
   facts.Margins = EdgesOf(Control.Margins());
   facts.Padding = EdgesOf(Control.Padding());
   facts.Depth = Depth;
-  facts.Children = CollectControlFacts(Control, Depth + 1);
   return facts;
 }
 
@@ -60,20 +69,75 @@ bool IsLayoutOwed(const TForm& Form) { return AnyLayoutOwed(Form); }
 TCorvaneLayout* ContainerOf(const TControl& Control) { return dynamic_cast<TCorvaneLayout*>(Control.Parent()); }
 
 std::vector<TControlFacts> CollectControlFacts(const TFmxObject& Parent, int Depth) {
-  std::vector<TControlFacts> facts;
-  for (TFmxObject* child : Parent.Children()) {
-    const auto* control = dynamic_cast<const TControl*>(child);
-    if (control == nullptr || control->IsDestroying()) continue;
-    facts.push_back(FactsOf(*control, Depth));
+  // Every control gets an entry after its parent's; the entries are then moved into their
+  // parents from the last to the first, which leaves each list of children reversed.
+  constexpr std::size_t TopLevel = static_cast<std::size_t>(-1);
+  struct TEntry {
+    TControlFacts Facts;
+    std::size_t Parent;
+  };
+  std::vector<TEntry> entries;
+  std::vector<std::pair<const TFmxObject*, std::size_t>> pending{{&Parent, TopLevel}};
+  while (!pending.empty()) {
+    const auto [object, entry] = pending.back();
+    pending.pop_back();
+    const int depth = entry == TopLevel ? Depth : entries[entry].Facts.Depth + 1;
+    for (TFmxObject* child : object->Children()) {
+      const auto* control = dynamic_cast<const TControl*>(child);
+      if (control == nullptr || control->IsDestroying()) continue;
+      entries.push_back({FactsOf(*control, depth), entry});
+      pending.emplace_back(control, entries.size() - 1);
+    }
   }
-  return facts;
+  std::vector<TControlFacts> top;
+  for (std::size_t k = entries.size(); k-- > 0;) {
+    TEntry& entry = entries[k];
+    std::reverse(entry.Facts.Children.begin(), entry.Facts.Children.end());
+    (entry.Parent == TopLevel ? top : entries[entry.Parent].Facts.Children).push_back(std::move(entry.Facts));
+  }
+  std::reverse(top.begin(), top.end());
+  return top;
+}
+
+void ForEachFacts(const std::vector<TControlFacts>& Controls, const std::function<void(const TControlFacts&)>& Visit) {
+  std::vector<const TControlFacts*> pending;
+  auto pushReversed = [&pending](const std::vector<TControlFacts>& List) {
+    for (auto it = List.rbegin(); it != List.rend(); ++it) pending.push_back(&*it);
+  };
+  pushReversed(Controls);
+  while (!pending.empty()) {
+    const TControlFacts* facts = pending.back();
+    pending.pop_back();
+    Visit(*facts);
+    pushReversed(facts->Children);
+  }
+}
+
+TControlFacts::~TControlFacts() {
+  // Freed level by level: a list of children nested thousands deep would otherwise take as
+  // many nested destructors.
+  std::vector<TControlFacts> pending = std::move(Children);
+  while (!pending.empty()) {
+    TControlFacts last = std::move(pending.back());
+    pending.pop_back();
+    for (TControlFacts& child : last.Children) pending.push_back(std::move(child));
+  }
 }
 
 TControl* FindControlByName(const TFmxObject& Root, std::string_view Name) {
-  for (TFmxObject* child : Root.Children()) {
-    auto* control = dynamic_cast<TControl*>(child);
+  // In the order a depth-first walk meets them, each control before its children.
+  std::vector<TFmxObject*> pending;
+  auto pushReversed = [&pending](const TFmxObject& Parent) {
+    const std::vector<TFmxObject*>& children = Parent.Children();
+    pending.insert(pending.end(), children.rbegin(), children.rend());
+  };
+  pushReversed(Root);
+  while (!pending.empty()) {
+    TFmxObject* object = pending.back();
+    pending.pop_back();
+    auto* control = dynamic_cast<TControl*>(object);
     if (control != nullptr && SameTextAscii(control->Name(), Name)) return control;
-    if (TControl* found = FindControlByName(*child, Name); found != nullptr) return found;
+    pushReversed(*object);
   }
   return nullptr;
 }

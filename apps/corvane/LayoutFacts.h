@@ -6,6 +6,7 @@
 #include <corvane/platform/Bounds.h>
 #include <corvane/platform/Geometry.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,10 +51,20 @@ struct TControlFacts {
   TEdges Padding;
   int Depth = 0;            // 0 for the form's own children
   std::vector<TControlFacts> Children;
+
+  TControlFacts() = default;
+  TControlFacts(const TControlFacts&) = default;
+  TControlFacts(TControlFacts&&) noexcept = default;
+  TControlFacts& operator=(const TControlFacts&) = default;
+  TControlFacts& operator=(TControlFacts&&) noexcept = default;
+  ~TControlFacts();
 };
 
 // The facts of every control child of Parent, depth first, in child order.
 std::vector<TControlFacts> CollectControlFacts(const TFmxObject& Parent, int Depth = 0);
+
+// Visits every control of the lists, each before its children, in child order.
+void ForEachFacts(const std::vector<TControlFacts>& Controls, const std::function<void(const TControlFacts&)>& Visit);
 
 // The control of this name anywhere under Root (ASCII case-insensitive), or nullptr.
 TControl* FindControlByName(const TFmxObject& Root, std::string_view Name);

@@ -42,7 +42,6 @@ void PaintFacts(TCanvas& Canvas, const TControlFacts& Facts) {
   Canvas.Stroke().SetColor(BoxColor);
   Canvas.DrawRect(box, 1);
   if (!Facts.Breakpoint.empty()) PaintSpanTag(Canvas, Facts);
-  for (const TControlFacts& child : Facts.Children) PaintFacts(Canvas, child);
 }
 
 } // namespace
@@ -53,7 +52,7 @@ void PaintLayoutOverlay(TCanvas& Canvas, const TForm& Form) {
   Canvas.Stroke().SetThickness(1);
   Canvas.Fill().SetKind(TBrushKind::Solid);
   Canvas.Font().SetSize(10);
-  for (const TControlFacts& facts : CollectControlFacts(Form)) PaintFacts(Canvas, facts);
+  ForEachFacts(CollectControlFacts(Form), [&Canvas](const TControlFacts& Facts) { PaintFacts(Canvas, Facts); });
 }
 
 void PaintPointerTarget(TCanvas& Canvas, const std::string& Target, TSizeF Window) {

@@ -439,9 +439,12 @@ private:
 
   // AdvancedButtonGroups.cpp
   void DeselectGroupSiblings();
+  void TakeGroupSelection(TToggleGroupIndex::TGroup& Group);
+  [[nodiscard]] TToggleGroupIndex* GroupIndex() const;
   [[nodiscard]] TToggleGroupIndex::TGroup* IndexedGroup() const;
   void JoinGroupIndex();
   void LeaveGroupIndex();
+  void FollowMoveInGroupIndex();
 
   // AdvancedButtonTabs.cpp
   // Links the tab control of a tab-changing action's tab and re-evaluates the enabled state.

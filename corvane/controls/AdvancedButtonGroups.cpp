@@ -1,15 +1,14 @@
 // Toggle groups: advanced buttons under one parent that share a GroupName (case-sensitive).
 // Clicking a member selects it and clears the one selected before; with KeepGroupTogether
 // the group is drawn as one joined bar, ordered by X. The parent keeps an index of its
-// groups, so that no step visits every member.
+// groups, so that no step visits every member: a change repaints only the members whose
+// place in the bar it changed.
 
 #include <corvane/controls/AdvancedButton.h>
 
 #include <corvane/platform/Application.h>
 
 #include <utility>
-
-#include <algorithm>
 
 namespace corvane {
 
@@ -25,68 +24,73 @@ std::vector<TCorvaneAdvancedButton*> TCorvaneAdvancedButton::GetGroupButtons() c
 namespace {
 
 using TGroup = TToggleGroupIndex::TGroup;
+using TEnds = TToggleGroupIndex::TEnds;
 
-// The members drawn at the ends of a joined group: ordered by X, and among equal X by the
-// order they joined.
-struct TGroupEnds {
-  TCorvaneAdvancedButton* First = nullptr;
-  TCorvaneAdvancedButton* Last = nullptr;
-};
-
-TGroupEnds EndsOf(const TGroup* Group) {
-  TGroupEnds ends;
-  if (Group == nullptr || Group->Members.size() < 2) return ends;
-  for (TCorvaneAdvancedButton* member : Group->Members) {
-    const float x = member->Position().X();
-    if (ends.First == nullptr || x < ends.First->Position().X()) ends.First = member;
-    if (ends.Last == nullptr || x >= ends.Last->Position().X()) ends.Last = member;
+// Members whose place in the joined bar changed from Before to After: an end that is no longer
+// one, and a new end. The caller repaints Except itself.
+void RepaintChangedEnds(const TEnds& Before, const TEnds& After, const TCorvaneAdvancedButton* Except) {
+  auto repaint = [Except](TCorvaneAdvancedButton* Member) {
+    if (Member != nullptr && Member != Except) Member->Repaint();
+  };
+  if (Before.First != After.First) {
+    repaint(Before.First);
+    repaint(After.First);
   }
-  return ends;
+  if (Before.Last != After.Last) {
+    repaint(Before.Last);
+    repaint(After.Last);
+  }
 }
 
-void RepaintEnds(const TGroupEnds& Ends, const TCorvaneAdvancedButton* Except) {
-  for (TCorvaneAdvancedButton* end : {Ends.First, Ends.Last})
-    if (end != nullptr && end != Except) end->Repaint();
-}
+TEnds EndsOf(const TGroup* Group) { return Group != nullptr ? Group->Ends() : TEnds{}; }
 
 } // namespace
 
+TToggleGroupIndex* TCorvaneAdvancedButton::GroupIndex() const {
+  return FGroupIndexParent != nullptr ? FGroupIndexParent->FindData<TToggleGroupIndex>() : nullptr;
+}
+
 TToggleGroupIndex::TGroup* TCorvaneAdvancedButton::IndexedGroup() const {
-  if (FGroupIndexParent == nullptr) return nullptr;
-  TToggleGroupIndex* index = FGroupIndexParent->FindData<TToggleGroupIndex>();
+  TToggleGroupIndex* index = GroupIndex();
   return index != nullptr ? index->Find(FGroupName) : nullptr;
 }
 
 TCorvaneAdvancedButton::TGroupPosition TCorvaneAdvancedButton::GetGroupPosition() const {
   if (FGroupName.empty() || !FKeepGroupTogether) return TGroupPosition::gpNone;
-  const TGroupEnds ends = EndsOf(IndexedGroup());
+  const TEnds ends = EndsOf(IndexedGroup());
   if (ends.First == nullptr) return TGroupPosition::gpNone;
   if (ends.First == this) return TGroupPosition::gpFirst;
   if (ends.Last == this) return TGroupPosition::gpLast;
   return TGroupPosition::gpMiddle;
 }
 
-// Only the members whose place in the joined bar may change are repainted: the ends of the
-// group before and after. The button itself is repainted by its caller.
 void TCorvaneAdvancedButton::LeaveGroupIndex() {
-  if (FGroupIndexParent == nullptr) return;
-  TToggleGroupIndex& index = FGroupIndexParent->EnsureData<TToggleGroupIndex>();
-  const TGroupEnds before = EndsOf(index.Find(FGroupName));
-  index.Leave(FGroupName, *this);
+  TToggleGroupIndex* index = GroupIndex();
   FGroupIndexParent = nullptr;
-  RepaintEnds(before, this);
-  RepaintEnds(EndsOf(index.Find(FGroupName)), this);
+  if (index == nullptr) return;
+  const TEnds before = EndsOf(index->Find(FGroupName));
+  index->Leave(FGroupName, *this);
+  RepaintChangedEnds(before, EndsOf(index->Find(FGroupName)), this);
 }
 
+// A member that joins selected takes the selection from the member selected before, as
+// selecting it in the group would: a group never has two selected members.
 void TCorvaneAdvancedButton::JoinGroupIndex() {
   if (FGroupName.empty() || Parent() == nullptr) return;
   TToggleGroupIndex& index = Parent()->EnsureData<TToggleGroupIndex>();
-  const TGroupEnds before = EndsOf(index.Find(FGroupName));
-  TGroup& group = index.Join(FGroupName, *this);
+  const TEnds before = EndsOf(index.Find(FGroupName));
+  TGroup& group = index.Join(FGroupName, *this, Position().X());
   FGroupIndexParent = Parent();
-  if (FIsSelected) group.Selected.push_back(this);
-  RepaintEnds(before, this);
-  RepaintEnds(EndsOf(&group), this);
+  if (FIsSelected) TakeGroupSelection(group);
+  RepaintChangedEnds(before, group.Ends(), this);
+}
+
+void TCorvaneAdvancedButton::FollowMoveInGroupIndex() {
+  TToggleGroupIndex* index = GroupIndex();
+  if (index == nullptr) return;
+  const TEnds before = EndsOf(index->Find(FGroupName));
+  index->Move(FGroupName, *this, Position().X());
+  RepaintChangedEnds(before, EndsOf(index->Find(FGroupName)), this);
 }
 
 void TCorvaneAdvancedButton::ParentChanged() {
@@ -96,20 +100,20 @@ void TCorvaneAdvancedButton::ParentChanged() {
   JoinGroupIndex();
 }
 
+void TCorvaneAdvancedButton::TakeGroupSelection(TGroup& Group) {
+  TCorvaneAdvancedButton* previous = std::exchange(Group.Selected, this);
+  if (previous == nullptr || previous == this || !previous->FIsSelected) return;
+  previous->FIsSelected = false;
+  previous->FIsPressed = false;
+  previous->FIsHovered = false;
+  previous->UpdateGlowEffect();
+  previous->UpdateAppearance();
+  previous->Repaint();
+}
+
 void TCorvaneAdvancedButton::DeselectGroupSiblings() {
   if (FGroupName.empty()) return;
-  if (TGroup* group = IndexedGroup()) {
-    const std::vector<TCorvaneAdvancedButton*> previous = std::exchange(group->Selected, {this});
-    for (TCorvaneAdvancedButton* member : previous) {
-      if (member == this || !member->FIsSelected) continue;
-      member->FIsSelected = false;
-      member->FIsPressed = false;
-      member->FIsHovered = false;
-      member->UpdateGlowEffect();
-      member->UpdateAppearance();
-      member->Repaint();
-    }
-  }
+  if (TGroup* group = IndexedGroup()) TakeGroupSelection(*group);
   Application().ProcessMessages();
 }
 

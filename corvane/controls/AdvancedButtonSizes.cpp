@@ -106,23 +106,25 @@ void TCorvaneAdvancedButton::SetHeight(float Value) {
 }
 
 void TCorvaneAdvancedButton::SetBounds(float X, float Y, float AWidth, float AHeight) {
-  if (OwnsItsHeight()) {
-    if (FButtonSize == TCorvaneButtonSize::bsManual) {
-      TControl::SetBounds(X, Y, AWidth, AHeight);
-      return;
+  // A manual size with a height of its own takes the request as it is.
+  const bool ownsHeight = OwnsItsHeight();
+  if (!ownsHeight || FButtonSize != TCorvaneButtonSize::bsManual) {
+    if (ownsHeight) {
+      if (const float intrinsic = IntrinsicHeight(); HeightDiffers(AHeight, intrinsic)) AHeight = intrinsic;
     }
-    if (const float intrinsic = IntrinsicHeight(); HeightDiffers(AHeight, intrinsic)) AHeight = intrinsic;
+    // The first and middle members of a joined group overlap their right neighbour's border.
+    // A width already narrowed, passed again by a move or a height change, is left alone; any
+    // other width is narrowed, also one equal to the current width when that was not (a width
+    // given while loading), so that the width depends on the request alone.
+    const bool keepsNarrowedWidth = FWidthNarrowedForGroup && SameValue(AWidth, Width());
+    if (!keepsNarrowedWidth) {
+      FWidthNarrowedForGroup = NarrowsForGroup(AWidth);
+      if (FWidthNarrowedForGroup) AWidth -= 8;
+    }
   }
-  // The first and middle members of a joined group overlap their right neighbour's border.
-  // A width already narrowed, passed again by a move or a height change, is left alone; any
-  // other width is narrowed, also one equal to the current width when that was not (a width
-  // given while loading), so that the width depends on the request alone.
-  const bool keepsNarrowedWidth = FWidthNarrowedForGroup && SameValue(AWidth, Width());
-  if (!keepsNarrowedWidth) {
-    FWidthNarrowedForGroup = NarrowsForGroup(AWidth);
-    if (FWidthNarrowedForGroup) AWidth -= 8;
-  }
+  const TDestructionWatch alive(*this);
   TControl::SetBounds(X, Y, AWidth, AHeight);
+  if (alive) FollowMoveInGroupIndex();
 }
 
 bool TCorvaneAdvancedButton::NarrowsForGroup(float Width) const {

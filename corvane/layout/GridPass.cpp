@@ -11,6 +11,7 @@
 #include <corvane/layout/ChildKinds.h>
 #include <corvane/layout/ClassTokens.h>
 #include <corvane/layout/ControlData.h>
+#include <corvane/layout/DeferredGridPasses.h>
 #include <corvane/layout/FamilyHooks.h>
 #include <corvane/layout/GridEngine.h>
 #include <corvane/layout/GridPassState.h>
@@ -44,14 +45,23 @@ bool HasChildControls(const TControl& Container) {
 // A handler the pass raises may resize the container (a child that fits its parent to
 // itself): the resize is refused while the pass runs, so the pass lays out again for the new
 // width, a few times at most so that handlers that keep resizing cannot hold it in a loop.
+// Containers nested very deep lay out from a queue instead of on the stack
+// (DeferredGridPasses.h).
 void TCorvaneLayout::PerformGridLayout() {
-  constexpr int CMostPassesForOneRequest = 4;
-  const TDestructionWatch alive(*this);
-  for (int pass = 0; pass < CMostPassesForOneRequest; ++pass) {
-    const float width = Width();
-    PerformOneGridPass();
-    if (!alive || Width() == width) return;
-  }
+  TDeferredGridPasses& deferred = DeferredGridPasses();
+  if (deferred.DeferIfTooDeep(*this)) return;
+  const auto passUntilTheWidthHolds = [this, &deferred] {
+    constexpr int CMostPassesForOneRequest = 4;
+    const TDeferredGridPasses::TNesting nesting(deferred);
+    const TDestructionWatch alive(*this);
+    for (int pass = 0; pass < CMostPassesForOneRequest; ++pass) {
+      const float width = Width();
+      PerformOneGridPass();
+      if (!alive || Width() == width) return;
+    }
+  };
+  passUntilTheWidthHolds();
+  deferred.RunQueued();
 }
 
 void TCorvaneLayout::PerformOneGridPass() {

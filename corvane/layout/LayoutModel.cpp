@@ -9,6 +9,7 @@
 #include <corvane/controls/Badge.h>
 #include <corvane/layout/ButtonHooks.h>
 #include <corvane/layout/ControlData.h>
+#include <corvane/layout/DeferredGridPasses.h>
 #include <corvane/layout/FlagRestore.h>
 #include <corvane/layout/GridPassState.h>
 #include <corvane/layout/HitTestManager.h>
@@ -110,6 +111,7 @@ void TCorvaneLayout::AfterConstruction() {
 
 TCorvaneLayout::~TCorvaneLayout() {
   BeforeDestruction();
+  DeferredGridPasses().Forget(*this);
   if (FLayoutTimer) {
     FLayoutTimer->SetEnabled(false);
     FLayoutTimer->SetOnTimer(nullptr);

@@ -9,6 +9,7 @@ list(APPEND area_sources
   ButtonHooks.cpp
   ChildKinds.cpp
   ControlData.cpp
+  DeferredGridPasses.cpp
   DesignContextMenu.cpp
   FrameworkEvents.cpp
   HitTestManager.cpp

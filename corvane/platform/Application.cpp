@@ -54,11 +54,9 @@ std::unique_ptr<TBitmapBackend> TApplication::SetBitmapBackend(std::unique_ptr<T
   return Backend;
 }
 
-void TApplication::RegisterTimer(TTimer* Timer) {
-  if (std::find(timers_.begin(), timers_.end(), Timer) == timers_.end()) timers_.push_back(Timer);
-}
+void TApplication::RegisterTimer(TTimer* Timer) { timers_.Add(*Timer); }
 
-void TApplication::UnregisterTimer(TTimer* Timer) { std::erase(timers_, Timer); }
+void TApplication::UnregisterTimer(TTimer* Timer) { timers_.Remove(*Timer); }
 
 void TApplication::RegisterAnimation(TFloatAnimation* Animation) {
   if (animations_.empty()) next_frame_ = clock_->Now() + FrameInterval;
@@ -94,31 +92,15 @@ void TApplication::FormDestroying(TForm* Form) {
 
 TMilliseconds TApplication::NextDueTime() const {
   TMilliseconds next = Never;
-  for (const TTimer* timer : timers_) next = std::min(next, timer->DueTime());
+  if (const std::optional<TMilliseconds> due = timers_.NextDueTime()) next = *due;
   if (!animations_.empty()) next = std::min(next, next_frame_);
   return next;
 }
 
 void TApplication::ProcessMessages() {
   const TMilliseconds now = clock_->Now();
-  ProcessTimers(now);
+  timers_.FireDue(now);
   ProcessAnimations(now);
-}
-
-void TApplication::ProcessTimers(TMilliseconds Now) {
-  // Fire in order of due time; each timer at most once per call. A handler may stop,
-  // restart or delete any timer, so the due list is recomputed after every tick.
-  std::vector<TTimer*> fired;
-  while (true) {
-    TTimer* earliest = nullptr;
-    for (TTimer* timer : timers_)
-      if (timer->DueTime() <= Now && std::find(fired.begin(), fired.end(), timer) == fired.end() &&
-          (earliest == nullptr || timer->DueTime() < earliest->DueTime()))
-        earliest = timer;
-    if (earliest == nullptr) break;
-    fired.push_back(earliest);
-    earliest->Fire();
-  }
 }
 
 void TApplication::ProcessAnimations(TMilliseconds Now) {

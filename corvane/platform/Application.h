@@ -11,6 +11,7 @@
 #include <corvane/platform/EventHandlers.h>
 #include <corvane/platform/FormatSettings.h>
 #include <corvane/platform/Messaging.h>
+#include <corvane/platform/TimerSchedule.h>
 
 #include <limits>
 #include <memory>
@@ -59,7 +60,7 @@ public:
   void UnregisterTimer(TTimer* Timer);
   void RegisterAnimation(TFloatAnimation* Animation);
   void UnregisterAnimation(TFloatAnimation* Animation);
-  [[nodiscard]] int RunningTimerCount() const { return static_cast<int>(timers_.size()); }
+  [[nodiscard]] int RunningTimerCount() const { return static_cast<int>(timers_.Size()); }
   [[nodiscard]] int RunningAnimationCount() const { return static_cast<int>(animations_.size()); }
 
   [[nodiscard]] TMessageManager& Messages() { return messages_; }
@@ -95,7 +96,6 @@ public:
   void FormDestroying(TForm* Form);
 
 private:
-  void ProcessTimers(TMilliseconds Now);
   void ProcessAnimations(TMilliseconds Now);
 
   std::unique_ptr<TClock> clock_;
@@ -107,7 +107,7 @@ private:
   TMessageManager messages_;
   TFormatSettings format_settings_;
   TEventHandlerRegistry event_handlers_;
-  std::vector<TTimer*> timers_;
+  TTimerSchedule timers_;
   std::vector<TFloatAnimation*> animations_;
   std::vector<TActionLink*> action_links_;
   TMilliseconds next_frame_ = 0;

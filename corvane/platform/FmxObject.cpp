@@ -4,6 +4,8 @@
 #include <corvane/platform/Properties.h>
 
 #include <algorithm>
+#include <deque>
+#include <unordered_set>
 
 namespace corvane {
 
@@ -15,9 +17,33 @@ const TClassInfo& TFmxObject::StaticClassInfo() {
 
 TFmxObject::TFmxObject(TComponent* AOwner) : TComponent(AOwner) {}
 
+namespace {
+
+// Freeing an object frees its children from inside its destructor, so a tree nested
+// thousands deep would take as many nested destructors on the stack. Past DeferredFreeDepth
+// nested frees, an object's children are taken off it and left to the outermost free on the
+// stack, which frees them one subtree after another once its own children are gone. (A
+// chain of objects each owning the next still frees recursively, through its owners.)
+constexpr int DeferredFreeDepth = 64;
+
+struct TDeferredFrees {
+  int Depth = 0;
+  std::deque<TFmxObject*> Queue;
+  // The queued objects not freed meanwhile (by their owner, say).
+  std::unordered_set<const TFmxObject*> Pending;
+};
+
+TDeferredFrees& DeferredFrees() {
+  thread_local TDeferredFrees frees;
+  return frees;
+}
+
+} // namespace
+
 TFmxObject::~TFmxObject() {
   BeforeDestruction();
   DeleteChildren();
+  if (TDeferredFrees& frees = DeferredFrees(); !frees.Pending.empty()) frees.Pending.erase(this);
 }
 
 void TFmxObject::DetachBeforeDestruction() {
@@ -26,12 +52,36 @@ void TFmxObject::DetachBeforeDestruction() {
 }
 
 void TFmxObject::DeleteChildren() {
-  if (!branch_) return;
-  auto& children = branch_->children;
-  while (!children.empty()) {
-    TFmxObject* last = children.back();
-    delete last; // leaves the list through RemoveObject
+  TDeferredFrees& frees = DeferredFrees();
+  if (branch_) {
+    auto& children = branch_->children;
+    while (!children.empty()) {
+      TFmxObject* last = children.back();
+      if (frees.Depth < DeferredFreeDepth) {
+        ++frees.Depth;
+        delete last; // leaves the list through RemoveObject
+        --frees.Depth;
+      } else {
+        // A dying object is past its own destructors and hears of no removal any more.
+        if (IsDestroying()) {
+          children.pop_back();
+          last->parent_ = nullptr;
+        } else {
+          RemoveObject(last);
+        }
+        frees.Queue.push_back(last);
+        frees.Pending.insert(last);
+      }
+    }
   }
+  if (frees.Depth > 0) return;
+  ++frees.Depth;
+  while (!frees.Queue.empty()) {
+    TFmxObject* next = frees.Queue.front();
+    frees.Queue.pop_front();
+    if (frees.Pending.erase(next) > 0) delete next;
+  }
+  --frees.Depth;
 }
 
 TFmxObject::TBranch& TFmxObject::Branch() {

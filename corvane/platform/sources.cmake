@@ -28,6 +28,7 @@ list(APPEND area_sources
   RegisterAllClasses.cpp
   RegisterPlatformClasses.cpp
   ScrollBox.cpp
+  TimerSchedule.cpp
   ScrollBoxBars.cpp
   ScrollBoxInput.cpp
   ScrollBoxReveal.cpp

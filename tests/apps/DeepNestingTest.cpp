@@ -5,15 +5,24 @@
 
 #include "ProgramRunner.h"
 
+#include "../../apps/corvane/DumpFormat.h"
+#include "../../apps/corvane/LayoutFacts.h"
+
+#include <corvane/layout/Layout.h>
+#include <corvane/platform/Form.h>
 #include <corvane/platform/FormReader.h>
+#include <corvane/testing/SmallStack.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace corvane::test {
 
@@ -47,9 +56,10 @@ void WriteFile(const std::string& Path, const std::string& Text) {
   file << Text;
 }
 
-int NestingOf(const nlohmann::json& Control) {
+template <class TJson>
+int NestingOf(const TJson& Control) {
   int depth = 1;
-  for (const nlohmann::json* node = &Control; !(*node)["children"].empty(); node = &(*node)["children"][0]) ++depth;
+  for (const TJson* node = &Control; !(*node)["children"].empty(); node = &(*node)["children"][0]) ++depth;
   return depth;
 }
 
@@ -71,6 +81,39 @@ TEST(DeepNesting, AtTheLimitEveryWalkFinishes) {
   const TProgramResult formatted = RunCorvane({"format", scratch.File("deep.fmx"), "-o", scratch.File("out.fmx")});
   ASSERT_EQ(formatted.Status, 0) << formatted.Err;
   EXPECT_EQ(RunCorvane({"format", scratch.File("out.fmx"), "--check"}).Status, 0);
+}
+
+// The dump's own walks (collecting the facts, both formats, the search by name, the check
+// for owed passes and freeing the facts) on a form whose reader was allowed a thousand
+// levels, on a stack too small for any of them to recurse per level.
+TEST(DeepNesting, TheDumpWalksAFormNestedDeeperThanTheDefaultLimitOnASmallStack) {
+  constexpr int Levels = 1'000;
+  std::string text = "object F: TForm\n  ClientWidth = 800\n  ClientHeight = 600\n";
+  for (int level = 1; level <= Levels; ++level)
+    text += fmt::format("object C{}: TCorvaneLayout\n  CorvaneCSS.CSSClasses = 'col-12'\n", level);
+  for (int level = 0; level <= Levels; ++level) text += "end\n";
+  TFormReadOptions options;
+  options.MaxDepth = Levels + 1;
+  const std::unique_ptr<TComponent> root = ReadForm(text, "deep.fmx", options);
+  const auto& form = dynamic_cast<const TForm&>(*root);
+  std::string json;
+  testing::RunOnSmallStack([&] {
+    static_cast<void>(host::IsLayoutOwed(form)); // a walk over every level
+    const TControl* deepest = host::FindControlByName(form, fmt::format("c{}", Levels));
+    ASSERT_NE(deepest, nullptr);
+    EXPECT_EQ(deepest->Name(), fmt::format("C{}", Levels));
+
+    const std::vector<host::TControlFacts> facts = host::CollectControlFacts(form);
+    const host::TDumpHeader header{"F", 800, 600};
+    const std::string dumped = host::DumpToText(header, facts);
+    EXPECT_EQ(std::count(dumped.begin(), dumped.end(), '\n'), Levels + 1);
+    EXPECT_NE(dumped.find(fmt::format("\n{}C{} TCorvaneLayout", std::string(2 * Levels, ' '), Levels)),
+              std::string::npos);
+    json = host::DumpToJsonText(header, facts);
+  });
+  const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(json);
+  EXPECT_EQ(parsed.dump(2), json) << "laid out as the JSON library lays it out";
+  EXPECT_EQ(NestingOf(parsed["controls"][0]), Levels);
 }
 
 TEST(DeepNesting, DeeperFormsAreRefusedWhileReading) {

@@ -99,6 +99,24 @@ TEST(AdvancedButtonForm, WritingLeavesOutDefaultsAndTheButtonsOwnChildren) {
   EXPECT_EQ(WriteForm(*again), text) << "a written form reads back to the same form";
 }
 
+// A file may mark several members of one group selected, in either order of the two
+// properties; the group loads with the last of them selected.
+TEST(AdvancedButtonForm, AGroupWithSeveralSelectedMembersLoadsWithTheLastOne) {
+  for (const char* properties : {"    GroupName = 'choice'\n    IsSelected = True\n",
+                                 "    IsSelected = True\n    GroupName = 'choice'\n"}) {
+    SCOPED_TRACE(properties);
+    std::string text = "object Root: TForm\n";
+    for (const char* name : {"A", "B", "C"})
+      text += std::string("  object ") + name + ": TCorvaneAdvancedButton\n" + properties + "  end\n";
+    text += "  object Plain: TCorvaneAdvancedButton\n    IsSelected = True\n  end\nend\n";
+    auto root = ReadForm(text, "selected.fmx");
+    std::string selected;
+    for (const char* name : {"A", "B", "C", "Plain"})
+      if (dynamic_cast<TCorvaneAdvancedButton&>(*root->FindComponent(name)).IsSelected()) selected += name;
+    EXPECT_EQ(selected, "CPlain") << "a button outside the group keeps its own selection";
+  }
+}
+
 // Registers a handler with the application for the lifetime of the test.
 class TRegisteredHandler {
 public:

@@ -27,6 +27,14 @@ protected:
     return button;
   }
 
+  // The indices of the selected buttons.
+  static std::vector<std::size_t> SelectedAmong(const std::vector<TCorvaneAdvancedButton*>& Buttons) {
+    std::vector<std::size_t> selected;
+    for (std::size_t k = 0; k < Buttons.size(); ++k)
+      if (Buttons[k]->IsSelected()) selected.push_back(k);
+    return selected;
+  }
+
   TControl Host{nullptr};
 };
 
@@ -139,6 +147,94 @@ TEST_F(AdvancedButtonGroups, SelectionFollowsMembersThatComeAndGo) {
   second->SetIsSelected(false);
   second->SetIsSelected(true);
   EXPECT_FALSE(latecomer->IsSelected());
+}
+
+// However the selection reaches a member, the group is left with that member selected alone.
+TEST_F(AdvancedButtonGroups, EverySelectLeavesOneSelectedMember) {
+  struct TCase {
+    const char* Name;
+    void (*Select)(TCorvaneAdvancedButton&);
+  };
+  const TCase cases[] = {
+      {"click", [](TCorvaneAdvancedButton& b) { b.Click(); }},
+      {"IsSelected", [](TCorvaneAdvancedButton& b) { b.SetIsSelected(true); }},
+      {"Selected", [](TCorvaneAdvancedButton& b) { b.SetSelected(true); }},
+  };
+  std::vector<TCorvaneAdvancedButton*> members;
+  for (int k = 0; k < 5; ++k) members.push_back(AddButton("Tools", 100.0F * static_cast<float>(k)));
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    for (std::size_t picked : {2U, 0U, 4U, 4U, 1U, 3U}) {
+      c.Select(*members[picked]);
+      EXPECT_EQ(SelectedAmong(members), std::vector<std::size_t>{picked});
+    }
+  }
+}
+
+// The group forgets a selected member that leaves it in any way: selecting another member
+// then clears nothing outside the group, and a departed member that comes back selected
+// takes the selection over.
+TEST_F(AdvancedButtonGroups, TheSelectedMemberLeavingTheGroupInAnyWay) {
+  TControl elsewhere(nullptr);
+  struct TCase {
+    const char* Name;
+    // Makes the member leave; returns it when it is still alive.
+    TCorvaneAdvancedButton* (*Leave)(TCorvaneAdvancedButton&, TControl& Elsewhere);
+    void (*ComeBack)(TCorvaneAdvancedButton&, TControl& Host);
+  };
+  const TCase cases[] = {
+      {"destroyed", [](TCorvaneAdvancedButton& b, TControl&) -> TCorvaneAdvancedButton* { delete &b; return nullptr; },
+       nullptr},
+      {"renamed",
+       [](TCorvaneAdvancedButton& b, TControl&) { b.SetGroupName("Other"); return &b; },
+       [](TCorvaneAdvancedButton& b, TControl&) { b.SetGroupName("Tools"); }},
+      {"moved to another parent",
+       [](TCorvaneAdvancedButton& b, TControl& away) { b.SetParent(&away); return &b; },
+       [](TCorvaneAdvancedButton& b, TControl& host) { b.SetParent(&host); }},
+      {"taken off its parent",
+       [](TCorvaneAdvancedButton& b, TControl&) { b.SetParent(nullptr); return &b; },
+       [](TCorvaneAdvancedButton& b, TControl& host) { b.SetParent(&host); }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TControl host(nullptr);
+    std::vector<TCorvaneAdvancedButton*> members;
+    for (int k = 0; k < 3; ++k) members.push_back(AddButton("Tools", 100.0F * static_cast<float>(k), &host));
+    members[1]->SetIsSelected(true);
+    TCorvaneAdvancedButton* departed = c.Leave(*members[1], elsewhere);
+    members.erase(members.begin() + 1);
+
+    members[0]->Click();
+    EXPECT_EQ(SelectedAmong(members), std::vector<std::size_t>{0});
+    if (departed == nullptr) continue;
+    EXPECT_TRUE(departed->IsSelected()) << "a button out of the group keeps its selection";
+    members[1]->SetIsSelected(true);
+    EXPECT_TRUE(departed->IsSelected());
+
+    c.ComeBack(*departed, host);
+    members.push_back(departed);
+    EXPECT_EQ(SelectedAmong(members), std::vector<std::size_t>{2}) << "it joins selected and takes the selection";
+    members[0]->SetIsSelected(true);
+    EXPECT_EQ(SelectedAmong(members), std::vector<std::size_t>{0});
+    delete departed;
+  }
+}
+
+TEST_F(AdvancedButtonGroups, TheJoinedBarFollowsItsMembersAsTheyMove) {
+  TCorvaneAdvancedButton* a = AddButton("Tools", 0);
+  TCorvaneAdvancedButton* b = AddButton("Tools", 100);
+  TCorvaneAdvancedButton* c = AddButton("Tools", 200);
+  a->Position().SetX(300);
+  EXPECT_EQ(std::vector({a->GetGroupPosition(), b->GetGroupPosition(), c->GetGroupPosition()}),
+            std::vector({gpLast, gpFirst, gpMiddle}));
+  c->SetBounds(-10, 0, 50, 40);
+  EXPECT_EQ(std::vector({a->GetGroupPosition(), b->GetGroupPosition(), c->GetGroupPosition()}),
+            std::vector({gpLast, gpMiddle, gpFirst}));
+  b->Position().SetX(-10);
+  a->Position().SetX(-10);
+  EXPECT_EQ(std::vector({a->GetGroupPosition(), b->GetGroupPosition(), c->GetGroupPosition()}),
+            std::vector({gpFirst, gpMiddle, gpLast}))
+      << "among equal X the order they joined in, whatever order they moved in";
 }
 
 TEST_F(AdvancedButtonGroups, DeselectedSiblingsLoseHoverAndPressToo) {

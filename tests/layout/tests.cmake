@@ -26,4 +26,5 @@ corvane_add_test_suite(layout
   layout/ChildKindsTest.cpp
   layout/ScrollBoxLayoutTest.cpp
   layout/SameGeometryTest.cpp
+  layout/DeepNestingTest.cpp
 )

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corvane {
@@ -91,6 +92,22 @@ TEST_F(Time, TimerDeletedByAnotherTimersHandlerNeverFires) {
   clock->Advance(500);
   EXPECT_TRUE(log.empty());
   EXPECT_EQ(victim, nullptr);
+}
+
+// Timers due at the same moment fire in the order they started; a restart counts as a new
+// start, a tick does not.
+TEST_F(Time, TimersDueTogetherFireInTheOrderTheyStarted) {
+  TTimer a(nullptr);
+  TTimer b(nullptr);
+  TTimer c(nullptr);
+  for (auto [timer, name] : {std::pair{&a, "a"}, std::pair{&b, "b"}, std::pair{&c, "c"}}) {
+    timer->SetInterval(100);
+    timer->SetOnTimer([this, name](TObject*) { log.push_back(At(name)); });
+  }
+  a.SetEnabled(false);
+  a.SetEnabled(true);
+  clock->Advance(200);
+  EXPECT_EQ(log, (std::vector<std::string>{"100 b", "100 c", "100 a", "200 b", "200 c", "200 a"}));
 }
 
 TEST_F(Time, OwnedTimerDiesWithItsOwner) {
